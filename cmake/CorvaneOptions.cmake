@@ -1,0 +1,27 @@
+# Compiler settings every target of the project shares.
+option(CORVANE_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
+option(CORVANE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+if(MSVC)
+    # Sources are UTF-8 (the quiz texts are Cyrillic); MSVC would read them in the ANSI code page.
+    add_compile_options(/utf-8 /W4 /permissive-)
+    if(CORVANE_WARNINGS_AS_ERRORS)
+        add_compile_options(/WX)
+    endif()
+else()
+    add_compile_options(-finput-charset=UTF-8 -Wall -Wextra -Wpedantic)
+    if(CORVANE_WARNINGS_AS_ERRORS)
+        add_compile_options(-Werror)
+    endif()
+endif()
+
+if(CORVANE_SANITIZE)
+    if(MSVC)
+        add_compile_options(/fsanitize=address)
+    else()
+        set(corvane_sanitizer_flags
+            -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+        add_compile_options(${corvane_sanitizer_flags})
+        add_link_options(${corvane_sanitizer_flags})
+    endif()
+endif()

@@ -1,0 +1,15 @@
+#include "quiz_spec.h"
+
+namespace corvane {
+
+std::optional<TextView> GradeFor(GradeScale scale, int count)
+{
+    for (const GradeBand &band : scale) {
+        if (count >= band.lowest && count <= band.highest) {
+            return band.text;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace corvane

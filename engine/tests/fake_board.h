@@ -1,0 +1,68 @@
+#pragma once
+
+#include "quiz_board.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace corvane::testing {
+
+// An in-memory window: fields with text and a read-only flag, labels that are shown or not,
+// and the bottom bar. It records what the engine did, in order, so tests can check sequences.
+class FakeBoard : public QuizBoard
+{
+public:
+    struct Field {
+        Text text;
+        bool readOnly = false;
+    };
+
+    std::map<FieldId, Field> fields;
+    std::vector<LabelId> shown;           // confirmation labels, in the order they were shown
+    std::vector<FieldId> reads;           // every fieldText call, in order
+    std::vector<FieldId> locks;           // every lockField call, in order
+    std::vector<BarLabel> redLabels;      // turnBarLabelRed calls, in order
+    std::map<BarLabel, Text> bar{{BarLabel::GradeValue, u"2"}};
+    int barWrites = 0;
+
+    void type(FieldId field, TextView text) { fields.at(field).text = Text(text); }
+
+    TextView fieldText(FieldId field) override
+    {
+        reads.push_back(field);
+        return fields.at(field).text;
+    }
+    bool isReadOnly(FieldId field) const override { return fields.at(field).readOnly; }
+    void lockField(FieldId field) override
+    {
+        locks.push_back(field);
+        fields.at(field).readOnly = true;
+    }
+    void showConfirmation(LabelId label) override { shown.push_back(label); }
+    void setBarText(BarLabel label, TextView text) override
+    {
+        ++barWrites;
+        bar[label] = Text(text);
+    }
+    void turnBarLabelRed(BarLabel label) override { redLabels.push_back(label); }
+
+    Text grade() const { return bar.at(BarLabel::GradeValue); }
+};
+
+// A board with an empty, editable field for every field the spec names.
+inline FakeBoard BoardFor(const QuizSpec &spec)
+{
+    FakeBoard board;
+    for (const FieldId field : spec.lockOrder) {
+        board.fields[field] = {};
+    }
+    for (const AnswerItem &item : spec.items) {
+        for (const Check &check : item.checks()) {
+            board.fields[check.field] = {};
+        }
+    }
+    return board;
+}
+
+} // namespace corvane::testing

@@ -1,0 +1,162 @@
+#include "text_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace corvane {
+namespace {
+
+struct RuleCase {
+    const char *name;
+    MatchRule rule;
+    TextView typed;
+    TextView expected;
+    bool matches;
+};
+
+// The folding of a rule written out, to show that the in-place matcher agrees with it.
+Text Prepared(MatchRule rule, TextView typed)
+{
+    switch (rule) {
+    case MatchRule::MatchExact:
+        return Text(typed);
+    case MatchRule::MatchLower:
+        return LowerAscii(typed);
+    case MatchRule::MatchCompact:
+        return CompactLower(typed);
+    }
+    return {};
+}
+
+const RuleCase kRuleCases[] = {
+    {"ExactEqual", MatchRule::MatchExact, u":=", u":=", true},
+    {"ExactLeadingSpace", MatchRule::MatchExact, u" :=", u":=", false},
+    {"ExactTrailingSpace", MatchRule::MatchExact, u":= ", u":=", false},
+    {"ExactEmpty", MatchRule::MatchExact, u"", u":=", false},
+    {"ExactPrefix", MatchRule::MatchExact, u":", u":=", false},
+    {"ExactCyrillic", MatchRule::MatchExact, u"конечная", u"конечная", true},
+    {"ExactCyrillicCapital", MatchRule::MatchExact, u"Конечная", u"конечная", false},
+    {"ExactLatinLookalike", MatchRule::MatchExact, u"кoнечная", u"конечная", false},
+    {"ExactCase", MatchRule::MatchExact, u"A", u"a", false},
+    {"LowerMixed", MatchRule::MatchLower, u"Integer", u"integer", true},
+    {"LowerCapitals", MatchRule::MatchLower, u"INTEGER", u"integer", true},
+    {"LowerTrailingSpace", MatchRule::MatchLower, u"integer ", u"integer", false},
+    {"LowerInnerSpace", MatchRule::MatchLower, u"inte ger", u"integer", false},
+    {"LowerSemicolon", MatchRule::MatchLower, u"INTEGER;", u"integer;", true},
+    {"LowerMissingSemicolon", MatchRule::MatchLower, u"integer", u"integer;", false},
+    {"LowerCyrillicCapital", MatchRule::MatchLower, u"Конечная", u"конечная", false},
+    {"LowerKelvinSign", MatchRule::MatchLower, u"\u212A", u"k", false},
+    {"LowerDottedCapitalI", MatchRule::MatchLower, u"\u0130nteger", u"integer", false},
+    {"LowerFullWidth", MatchRule::MatchLower, u"\uFF29nteger", u"integer", false},
+    {"LowerCyrillicA", MatchRule::MatchLower, u"\u0430", u"a", false},
+    {"LowerCyrillicO", MatchRule::MatchLower, u"d\u043E", u"do", false},
+    {"LowerCyrillicE", MatchRule::MatchLower, u"\u0435lse", u"else", false},
+    {"LowerCyrillicEs", MatchRule::MatchLower, u"\u0441", u"c", false},
+    {"LowerCyrillicEr", MatchRule::MatchLower, u"\u0440", u"p", false},
+    {"LowerCyrillicHa", MatchRule::MatchLower, u"\u0445", u"x", false},
+    {"LowerCombiningMark", MatchRule::MatchLower, u"e\u0301lse", u"else", false},
+    {"LowerLoneSurrogate", MatchRule::MatchLower, u"do\xD800", u"do", false},
+    {"CompactSpaced", MatchRule::MatchCompact, u"Var X, I : Integer;", u"varx,i:integer;", true},
+    {"CompactNoSemicolon", MatchRule::MatchCompact, u"var x, i : integer", u"varx,i:integer;",
+     false},
+    {"CompactOnlySpaces", MatchRule::MatchCompact, u"   ", u"", true},
+    {"CompactLeadingTrailing", MatchRule::MatchCompact, u"  end;  ", u"end;", true},
+    {"CompactSpaceBeforeSemicolon", MatchRule::MatchCompact, u"END ;", u"end;", true},
+    {"CompactFullStop", MatchRule::MatchCompact, u"end.", u"end;", false},
+    {"CompactLonger", MatchRule::MatchCompact, u"end;;", u"end;", false},
+    {"CompactShorter", MatchRule::MatchCompact, u"en", u"end;", false},
+    {"CompactTab", MatchRule::MatchCompact, u"end\t;", u"end;", false},
+    {"CompactNoBreakSpace", MatchRule::MatchCompact, u"end\u00A0;", u"end;", false},
+    {"CompactIdeographicSpace", MatchRule::MatchCompact, u"end\u3000;", u"end;", false},
+    {"CompactTypographicDash", MatchRule::MatchCompact, u"x := x + i else x := x \u2013 i;",
+     u"x:=x+ielsex:=x-i;", false},
+    {"CompactHyphenMinus", MatchRule::MatchCompact, u"X := X + I ELSE x:=x-i ;",
+     u"x:=x+ielsex:=x-i;", true},
+    {"CompactLoop", MatchRule::MatchCompact, u"For i := 1 To 10 Do", u"fori:=1to10do", true},
+    {"CompactKelvinSign", MatchRule::MatchCompact, u"\u212A", u"k", false},
+};
+
+void PrintTo(const RuleCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class RuleTest : public ::testing::TestWithParam<RuleCase>
+{};
+
+TEST_P(RuleTest, MatchesAsTheFoldedTextCompares)
+{
+    const RuleCase &c = GetParam();
+    EXPECT_EQ(Matches(c.rule, c.typed, c.expected), c.matches);
+    EXPECT_EQ(Prepared(c.rule, c.typed) == c.expected, c.matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, RuleTest, ::testing::ValuesIn(kRuleCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct FoldCase {
+    const char *name;
+    TextView input;
+    TextView lower;
+    TextView compact;
+};
+
+const FoldCase kFoldCases[] = {
+    {"Empty", u"", u"", u""},
+    {"AsciiCapitals", u"ABCXYZ", u"abcxyz", u"abcxyz"},
+    {"NeighboursOfCapitals", u"@[`{", u"@[`{", u"@[`{"},
+    {"DigitsAndSigns", u"X := 0;", u"x := 0;", u"x:=0;"},
+    {"CyrillicUnchanged", u"ЁЖ Ая", u"ЁЖ Ая", u"ЁЖАя"},
+    {"OnlySpaceDropped", u"a\tb\u00A0c d", u"a\tb\u00A0c d", u"a\tb\u00A0cd"},
+    {"LoneSurrogatesKept", u"\xDC00 A\xD800", u"\xDC00 a\xD800", u"\xDC00" u"a\xD800"},
+    {"KelvinAndDottedI", u"\u212A\u0130", u"\u212A\u0130", u"\u212A\u0130"},
+};
+
+void PrintTo(const FoldCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class FoldTest : public ::testing::TestWithParam<FoldCase>
+{};
+
+TEST_P(FoldTest, FoldsOnlyAsciiCapitalsAndDropsOnlySpaces)
+{
+    const FoldCase &c = GetParam();
+    EXPECT_EQ(LowerAscii(c.input), c.lower);
+    EXPECT_EQ(CompactLower(c.input), c.compact);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folding, FoldTest, ::testing::ValuesIn(kFoldCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(TextRules, EveryUnitOutsideAsciiCapitalsIsKept)
+{
+    for (unsigned unit = 0; unit <= 0xFFFF; ++unit) {
+        const char16_t in = static_cast<char16_t>(unit);
+        const char16_t expected =
+            (in >= u'A' && in <= u'Z') ? static_cast<char16_t>(in + (u'a' - u'A')) : in;
+        ASSERT_EQ(LowerAscii(TextView(&in, 1)), Text(1, expected)) << "unit " << unit;
+    }
+}
+
+TEST(TextRules, MegabyteInputIsFoldedWhole)
+{
+    constexpr std::size_t Size = 1 << 20;
+    Text big;
+    big.reserve(Size);
+    for (std::size_t i = 0; i < Size; ++i) {
+        big.push_back(i % 2 == 0 ? u'A' : u' ');
+    }
+    const Text lower = LowerAscii(big);
+    const Text compact = CompactLower(big);
+    EXPECT_EQ(lower.size(), Size);
+    EXPECT_EQ(compact, Text(Size / 2, u'a'));
+    EXPECT_TRUE(Matches(MatchRule::MatchCompact, big, compact));
+    EXPECT_TRUE(Matches(MatchRule::MatchLower, big, lower));
+    EXPECT_FALSE(Matches(MatchRule::MatchExact, big, lower));
+}
+
+} // namespace
+} // namespace corvane
