@@ -1,0 +1,146 @@
+#include "unit1.h"
+
+#include "answer_field.h"
+#include "check_pass.h"
+#include "page_builder.h"
+#include "window_texts.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace corvane::ui {
+namespace {
+
+constexpr int BarFontPx = 19;
+constexpr int BarLabelTop = 24;
+constexpr int GradeCaptionLeft = 672;
+constexpr int GradeValueLeft = 808;
+constexpr int TimeCaptionLeft = 16;
+constexpr int WindowFontPx = 11;
+
+QLabel *BarLabelAt(QWidget *bar, const char *name, const char *text, int left)
+{
+    auto *label = new QLabel(QString::fromUtf8(text), bar);
+    label->setObjectName(QString::fromLatin1(name));
+    QFont font = label->font();
+    font.setPixelSize(BarFontPx);
+    label->setFont(font);
+    label->move(left, BarLabelTop);
+    label->adjustSize();
+    return label;
+}
+
+QTimer *ArmedTimer(QObject *owner, const char *name, int intervalMs)
+{
+    auto *timer = new QTimer(owner);
+    timer->setObjectName(QString::fromLatin1(name));
+    timer->setInterval(intervalMs);
+    return timer;
+}
+
+} // namespace
+
+TForm1::TForm1(const QuizContent &content, QWidget *parent)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                  | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
+    , m_content(content)
+    , m_clock(StartClock(content.quiz))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(texts::Caption));
+    setBackgroundRole(QPalette::Button);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(WindowFontPx);
+    setFont(font);
+    setFixedSize(ClientWidth, ClientHeight);
+
+    buildBar();
+    buildPages();
+    checkContent();
+
+    // The countdown must never run fast: a precise timer never fires early.
+    Timer1 = ArmedTimer(this, "Timer1", CountdownIntervalMs);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    Timer2 = ArmedTimer(this, "Timer2", CheckIntervalMs);
+    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+    Timer1->start();
+    Timer2->start();
+
+    FormCreate();
+}
+
+void TForm1::buildBar()
+{
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setGeometry(0, ClientHeight - BarHeight, ClientWidth, BarHeight);
+
+    BarLabelAt(Panel1, "Label1", m_content.bar.timeCaption, TimeCaptionLeft);
+    m_board.setBarLabel(BarLabel::TimeValue, BarLabelAt(Panel1, "Label2", texts::TimePlaceholder,
+                                                        m_content.bar.timeValueLeft));
+    m_board.setBarLabel(BarLabel::GradeCaption,
+                        BarLabelAt(Panel1, "Label3", texts::GradeCaption, GradeCaptionLeft));
+    m_board.setBarLabel(BarLabel::GradeValue,
+                        BarLabelAt(Panel1, "Label4", texts::InitialGrade, GradeValueLeft));
+}
+
+void TForm1::buildPages()
+{
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(0, 0, ClientWidth, ClientHeight - BarHeight);
+    for (const PageSpec &spec : m_content.pages) {
+        auto *page = new QWidget;
+        BuildPage(page, spec, m_content, m_board);
+        PageControl1->addTab(page, QString::fromUtf8(spec.caption));
+    }
+    PageControl1->setCurrentIndex(0);
+}
+
+// The content tables and the answer key are written by hand; a field or label that the key
+// names but the layout lacks is a build mistake, caught at the first start.
+void TForm1::checkContent() const
+{
+    for (const AnswerItem &item : m_content.quiz.items) {
+        for (const Check &check : item.checks()) {
+            if (m_board.field(check.field) == nullptr) {
+                qFatal("answer key names field %d, which the layout lacks", check.field);
+            }
+        }
+        if (m_board.label(item.confirmation) == nullptr) {
+            qFatal("answer key names label %d, which the layout lacks", item.confirmation);
+        }
+    }
+    for (const FieldId id : m_content.quiz.lockOrder) {
+        if (m_board.field(id) == nullptr) {
+            qFatal("lock order names field %d, which the layout lacks", id);
+        }
+    }
+}
+
+void TForm1::FormCreate()
+{
+    StartCountdown(m_content.quiz, m_board);
+}
+
+void TForm1::Timer1Timer()
+{
+    Timer1->stop();
+    if (Tick(m_content.quiz, m_clock, m_board) == TickResult::Rearm) {
+        Timer1->start();
+    }
+}
+
+void TForm1::Timer2Timer()
+{
+    Timer2->stop();
+    CheckPass(m_content.quiz, m_board, CorrectCount);
+    Timer2->start();
+}
+
+} // namespace corvane::ui

@@ -1,0 +1,111 @@
+#include "widget_board.h"
+
+#include "answer_field.h"
+
+#include <QLabel>
+
+namespace corvane::ui {
+namespace {
+
+template <typename T>
+void Place(std::vector<T *> &table, int id, T *widget)
+{
+    const auto index = static_cast<std::size_t>(id);
+    if (table.size() <= index) {
+        table.resize(index + 1, nullptr);
+    }
+    table[index] = widget;
+}
+
+template <typename T>
+T *At(const std::vector<T *> &table, int id)
+{
+    const auto index = static_cast<std::size_t>(id);
+    return (id >= 0 && index < table.size()) ? table[index] : nullptr;
+}
+
+TextView ViewOf(const QString &text)
+{
+    return TextView(reinterpret_cast<const char16_t *>(text.constData()),
+                    static_cast<std::size_t>(text.size()));
+}
+
+QStringView QtViewOf(TextView text)
+{
+    return QStringView(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+void WidgetBoard::addField(FieldId id, AnswerField *field)
+{
+    Place(m_fields, id, field);
+}
+
+void WidgetBoard::addLabel(LabelId id, QLabel *label)
+{
+    Place(m_labels, id, label);
+}
+
+void WidgetBoard::setBarLabel(BarLabel role, QLabel *label)
+{
+    m_bar[static_cast<int>(role)] = label;
+}
+
+AnswerField *WidgetBoard::field(FieldId id) const
+{
+    return At(m_fields, id);
+}
+
+QLabel *WidgetBoard::label(LabelId id) const
+{
+    return At(m_labels, id);
+}
+
+QLabel *WidgetBoard::barLabel(BarLabel role) const
+{
+    return m_bar[static_cast<int>(role)];
+}
+
+TextView WidgetBoard::fieldText(FieldId id)
+{
+    // QString copies share their data, so this reads the text without allocating.
+    m_lastRead = field(id)->text();
+    return ViewOf(m_lastRead);
+}
+
+bool WidgetBoard::isReadOnly(FieldId id) const
+{
+    return field(id)->isReadOnly();
+}
+
+void WidgetBoard::lockField(FieldId id)
+{
+    field(id)->lock();
+}
+
+void WidgetBoard::showConfirmation(LabelId id)
+{
+    label(id)->setVisible(true);
+}
+
+void WidgetBoard::setBarText(BarLabel role, TextView text)
+{
+    QLabel *label = barLabel(role);
+    // The grade is written on every pass; an unchanged text must cost no repaint.
+    if (label->text() == QtViewOf(text)) {
+        return;
+    }
+    label->setText(QtViewOf(text).toString());
+    label->adjustSize();
+}
+
+void WidgetBoard::turnBarLabelRed(BarLabel role)
+{
+    QLabel *label = barLabel(role);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    label->setPalette(palette);
+}
+
+} // namespace corvane::ui

@@ -1,0 +1,11 @@
+#pragma once
+
+// The window frame's own texts, the same in every quiz (UTF-8).
+namespace corvane::ui::texts {
+
+inline constexpr const char *Caption = "Алгоритм и инструкции";
+inline constexpr const char *GradeCaption = "Ваша оценка:";
+inline constexpr const char *InitialGrade = "2";
+inline constexpr const char *TimePlaceholder = "00:00";
+
+} // namespace corvane::ui::texts

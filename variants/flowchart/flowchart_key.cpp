@@ -1,0 +1,49 @@
+// Answer key, grade scale and time settings of the flowchart quiz.
+#include "flowchart_content.h"
+
+namespace corvane::flowchart {
+namespace {
+
+using enum MatchRule;
+
+constexpr AnswerItem kItems[] = {
+    Item(8, Check{1, MatchExact, u":="}),
+    Item(9, Check{2, MatchExact, u";"}),
+    Item(10, Check{3, MatchLower, u"integer"}),
+    Item(11, Check{4, MatchExact, u"*"}),
+    Item(34, Check{12, MatchExact, u"2"}, Check{13, MatchExact, u"3"},
+         Check{14, MatchExact, u"4"}, Check{15, MatchExact, u"1"}),
+    Item(15, Check{5, MatchLower, u"for"}, Check{6, MatchExact, u":="},
+         Check{7, MatchLower, u"to"}, Check{8, MatchLower, u"do"}),
+    Item(13, Check{9, MatchCompact, u"varx,i:integer;"}),
+    Item(21, Check{10, MatchCompact, u"begin"}),
+    Item(22, Check{11, MatchCompact, u"x:=0;"}),
+    Item(23, Check{16, MatchCompact, u"fori:=1to10do"}),
+    Item(24, Check{17, MatchCompact, u"ifi>5then"}),
+    // Both branches as one line with "else"; the minus is the plain hyphen-minus.
+    Item(35, Check{18, MatchCompact, u"x:=x+ielsex:=x-i;"}),
+    Item(36, Check{19, MatchCompact, u"writeln(x);"}),
+    Item(37, Check{20, MatchCompact, u"end;"}),
+    // What the flowchart's program prints.
+    Item(38, Check{21, MatchExact, u"25"}),
+};
+
+constexpr GradeBand kScale[] = {
+    {1, 3, u"2"}, {4, 6, u"3-"}, {7, 9, u"3"}, {10, 11, u"4-"}, {12, 14, u"4"}, {15, 15, u"5"},
+};
+
+constexpr FieldId kLockOrder[] = {12, 13, 14, 15, 3, 2, 1,  5,  6,  7,  8,
+                                  4,  9,  10, 11, 16, 17, 18, 19, 20, 21};
+
+} // namespace
+
+const QuizSpec Key{
+    .items = kItems,
+    .scale = kScale,
+    .timeLimitMinutes = 10,
+    .initialTimeText = u"10:00",
+    .lockOrder = kLockOrder,
+    .gradeTurnsRed = true,
+};
+
+} // namespace corvane::flowchart

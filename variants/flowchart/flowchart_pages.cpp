@@ -1,0 +1,104 @@
+// The flowchart quiz's window: its three pages and the bottom bar.
+#include "flowchart_content.h"
+
+namespace corvane::flowchart {
+namespace {
+
+using namespace corvane::ui;
+
+constexpr const char *Right = "ВЕРНО";
+
+// Turning the flowchart into program lines, and what the program prints.
+constexpr ControlSpec kProgramPage[] = {
+    Label("Label12", {12, 16, 672, 23},
+          "Составьте алгоритм по блок-схеме и определите результат его исполнения", 19),
+    Picture("Image1", {40, 49, PictureWidth, PictureHeight}),
+    Confirmation("Label13", {576, 55, 58, 23}, Right, 19),
+    Field("Edit9", {376, 56, 180, 25}).font(16).tab(0),
+    Confirmation("Label21", {576, 127, 58, 23}, Right, 19),
+    Field("Edit10", {376, 128, 180, 25}).font(16).tab(1),
+    Confirmation("Label22", {576, 175, 58, 23}, Right, 19),
+    Field("Edit11", {376, 176, 180, 25}).font(16).tab(2),
+    Confirmation("Label23", {576, 231, 58, 23}, Right, 19),
+    Field("Edit16", {376, 232, 180, 25}).font(16).tab(3),
+    Confirmation("Label24", {576, 303, 58, 23}, Right, 19),
+    Field("Edit17", {376, 304, 180, 25}).font(16).tab(4),
+    Confirmation("Label35", {576, 375, 58, 23}, Right, 19),
+    Field("Edit18", {376, 376, 180, 25}).font(16).tab(5),
+    Frame("Bevel1", {722, 448, 145, 129}),
+    Label("Label39", {750, 469, 94, 23}, "Результат:", 19),
+    Confirmation("Label36", {576, 493, 58, 23}, Right, 19),
+    Field("Edit19", {376, 494, 180, 25}).font(16).tab(6),
+    Field("Edit21", {773, 510, 41, 25}).font(16).max(2).tab(8),
+    Confirmation("Label38", {764, 541, 58, 23}, Right, 19),
+    Field("Edit20", {376, 545, 180, 25}).font(16).tab(7),
+    Confirmation("Label37", {576, 545, 58, 23}, Right, 19),
+};
+
+// Basic instructions; the fields use the window's 11 px font.
+constexpr ControlSpec kInstructionPage[] = {
+    Confirmation("Label8", {563, 61, 46, 18}, Right, 15),
+    Label("Label5", {44, 63, 293, 19}, "Запишите инструкцию ПРИСВАИВАНИЕ", 16).keepSize(),
+    Field("Edit1", {408, 63, 121, 19}).max(2).tab(0),
+    Confirmation("Label9", {563, 109, 46, 18}, Right, 15),
+    Label("Label6", {44, 111, 234, 19}, "Запишите ПУСТУЮ инструкцию", 16),
+    Field("Edit2", {408, 111, 121, 19}).max(1).tab(1),
+    Label("Label7", {44, 159, 217, 19}, "Запишите ТИП \"целое число\"", 16),
+    Field("Edit3", {408, 159, 121, 19}).max(7).tab(2),
+    Confirmation("Label10", {563, 160, 46, 18}, Right, 15),
+    Label("Label14", {44, 207, 332, 19}, "Запишите математический знак \"умножение\"", 16),
+    Field("Edit4", {408, 207, 121, 19}).max(1).tab(3),
+    Confirmation("Label11", {563, 208, 46, 18}, Right, 15),
+    Confirmation("Label15", {723, 309, 46, 18}, Right, 15),
+    Label("Label16", {44, 311, 213, 19}, "Запишите инструкцию цикла", 16),
+    // The loop row reads: field, "i", field, "1", field, "5", field, "WriteLn (i);".
+    Field("Edit5", {408, 311, 41, 19}).max(3).tab(4),
+    Label("Label17", {455, 311, 4, 19}, "i", 16),
+    Field("Edit6", {465, 311, 24, 19}).max(2).tab(5),
+    Label("Label18", {495, 311, 9, 19}, "1", 16),
+    Field("Edit7", {510, 311, 24, 19}).max(2).tab(6),
+    Label("Label19", {543, 311, 9, 19}, "5", 16),
+    Field("Edit8", {563, 311, 24, 19}).max(2).tab(7),
+    Label("Label20", {593, 311, 81, 19}, "WriteLn (i);", 16),
+};
+
+// Properties of an algorithm. On screen the fields run Edit12, Edit14, Edit13, Edit15; the
+// tab key still visits them in number order.
+constexpr ControlSpec kPropertiesPage[] = {
+    Label("Label25", {80, 32, 439, 23}, "Сопоставьте свойства алгоритма с их значением:", 19)
+        .navy(),
+    Label("Label26", {80, 80, 168, 23}, "1 - Дискретность", 19).inBold(),
+    Label("Label27", {80, 120, 255, 23}, "2 - Детерминированность", 19).inBold(),
+    Label("Label28", {80, 160, 209, 23}, "3 - Результативность", 19).inBold(),
+    Label("Label29", {80, 200, 148, 23}, "4 - Понятность", 19).inBold(),
+    Field("Edit12", {90, 282, 16, 29}).font(19).max(1).tab(0),
+    Label("Label31", {112, 287, 504, 19},
+          "- исполнитель должен знать, какую команду выполнить следующей", 16),
+    Field("Edit14", {90, 331, 16, 29}).font(19).max(1).tab(2),
+    Label("Label33", {112, 336, 350, 19}, "- алгоритм должен быть понятен исполнителю", 16),
+    Field("Edit13", {90, 379, 16, 29}).font(19).max(1).tab(1),
+    Label("Label32", {112, 384, 662, 19},
+          "- преобразование объекта из начального состояния в конечное за конечное число шагов",
+          16),
+    Field("Edit15", {90, 427, 16, 29}).font(19).max(1).tab(3),
+    Label("Label30", {112, 432, 305, 19}, "- алгоритм состоит из отдельных команд", 16),
+    Confirmation("Label34", {372, 529, 131, 23}, "Введено верно", 19),
+};
+
+// There is no TabSheet3 in this quiz.
+constexpr PageSpec kPages[] = {
+    {"TabSheet1", "1 Вопрос", kProgramPage},
+    {"TabSheet2", "2 Вопрос", kInstructionPage},
+    {"TabSheet4", "3 Вопрос", kPropertiesPage},
+};
+
+} // namespace
+
+const ui::QuizContent Content{
+    .quiz = Key,
+    .pages = kPages,
+    .bar = {.timeCaption = "Время:", .timeValueLeft = 96},
+    .paintPicture = PaintFlowchart,
+};
+
+} // namespace corvane::flowchart
