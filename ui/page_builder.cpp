@@ -51,7 +51,10 @@ void ApplyLook(QWidget *widget, const ControlSpec &spec)
 
 QLabel *MakeLabel(QWidget *page, const ControlSpec &spec)
 {
-    auto *label = new QLabel(QString::fromUtf8(spec.text), page);
+    auto *label = new QLabel(page);
+    // Listing lines such as "if a<b then" are program text, never markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(QString::fromUtf8(spec.text));
     ApplyLook(label, spec);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->move(spec.rect.left, spec.rect.top);

@@ -22,7 +22,9 @@ constexpr int WindowFontPx = 11;
 
 QLabel *BarLabelAt(QWidget *bar, const char *name, const char *text, int left)
 {
-    auto *label = new QLabel(QString::fromUtf8(text), bar);
+    auto *label = new QLabel(bar);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(QString::fromUtf8(text));
     label->setObjectName(QString::fromLatin1(name));
     QFont font = label->font();
     font.setPixelSize(BarFontPx);
@@ -95,7 +97,8 @@ void TForm1::buildPages()
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(0, 0, ClientWidth, ClientHeight - BarHeight);
     for (const PageSpec &spec : m_content.pages) {
-        auto *page = new QWidget;
+        // Parented before it is built, so its controls measure their text in the window's font.
+        auto *page = new QWidget(PageControl1);
         BuildPage(page, spec, m_content, m_board);
         PageControl1->addTab(page, QString::fromUtf8(spec.caption));
     }

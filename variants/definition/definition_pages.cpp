@@ -1,0 +1,108 @@
+// The definition quiz's window: its four pages and the bottom bar.
+#include "definition_content.h"
+
+namespace corvane::definition {
+namespace {
+
+using namespace corvane::ui;
+
+constexpr const char *Right = "ВЕРНО";
+constexpr const char *EnteredRight = "Введено верно";
+constexpr const char *Definition = "Label11";
+
+// The definition with four words hidden under fields. The fields are moved onto their words
+// as the label's text layout breaks the lines, whatever font the machine resolves.
+constexpr ControlSpec kDefinitionPage[] = {
+    Label("Label12", {80, 32, 355, 23}, "Допечатайте определение АЛГОРИТМА:", 19),
+    Label(Definition, {80, 93, 720, 116},
+          "Алгоритм — это конечная последовательность действий, описывающая процесс "
+          "преобразования объекта из начального состояния в конечное, записанная с помощью "
+          "точных и понятных исполнителю команд.",
+          24)
+        .navy()
+        .wrapped(),
+    Field("Edit4", {264, 99, 105, 25}).font(16).navy().max(8).tab(0).over(Definition, "конечная"),
+    Field("Edit5", {663, 126, 138, 25})
+        .font(16)
+        .navy()
+        .max(10)
+        .tab(1)
+        .over(Definition, "начального"),
+    Field("Edit6", {607, 157, 89, 25}).font(16).navy().max(6).tab(2).over(Definition, "точных"),
+    Field("Edit7", {80, 184, 113, 25}).font(16).navy().max(8).tab(3).over(Definition, "понятных"),
+    Confirmation("Label13", {368, 352, 131, 23}, EnteredRight, 19),
+};
+
+// Basic elements of the language; the fields use the window's 11 px font.
+constexpr ControlSpec kElementsPage[] = {
+    Label("Label5", {44, 63, 293, 19}, "Запишите инструкцию ПРИСВАИВАНИЕ", 16).keepSize(),
+    Confirmation("Label8", {523, 64, 46, 18}, Right, 15),
+    Field("Edit1", {368, 66, 121, 19}).max(2).tab(0),
+    Label("Label6", {44, 111, 234, 19}, "Запишите ПУСТУЮ инструкцию", 16),
+    Confirmation("Label9", {523, 112, 46, 18}, Right, 15),
+    Field("Edit2", {368, 114, 121, 19}).max(1).tab(1),
+    Label("Label7", {44, 159, 217, 19}, "Запишите ТИП \"целое число\"", 16),
+    Field("Edit3", {368, 162, 121, 19}).max(7).tab(2),
+    Confirmation("Label10", {523, 163, 46, 18}, Right, 15),
+};
+
+// A program listing with four errors: the fields sit in the gaps the label texts leave (the
+// runs of spaces and the line ends are part of the listing).
+constexpr ControlSpec kListingPage[] = {
+    Label("Label14", {80, 32, 286, 23}, "Исправьте ошибки в алгоритме:", 19).navy(),
+    Label("Label15", {80, 80, 174, 23}, "program Project1;", 19).inBold(),
+    Label("Label16", {98, 109, 118, 23}, "uses  SysUtils;", 19),
+    Field("Edit8", {188, 135, 77, 29}).font(19).max(8).tab(0).initially("Intajer"),
+    Label("Label17", {98, 138, 84, 23}, "var a, b : ", 19),
+    Label("Label18", {80, 167, 53, 23}, "begin", 19).inBold(),
+    Label("Label19", {98, 196, 100, 23}, "ReadLn (a);", 19),
+    Field("Edit9", {177, 223, 21, 29}).font(19).max(1).tab(1).initially("v"),
+    Label("Label20", {98, 225, 120, 23}, "ReadLn (     );", 19),
+    Field("Edit10", {324, 252, 42, 29}).font(19).max(4).tab(2).initially("elce"),
+    Label("Label21", {98, 254, 410, 23}, "if a<b then WriteLn('a<b')         WriteLn('a>b'); ",
+          19),
+    Field("Edit11", {166, 281, 16, 29}).font(19).max(1).tab(3),
+    Label("Label22", {98, 283, 69, 23}, "ReadLn ", 19),
+    Label("Label23", {80, 312, 41, 23}, "end.", 19).inBold(),
+    Confirmation("Label24", {80, 456, 131, 23}, EnteredRight, 19),
+};
+
+// Properties of an algorithm, matched with their descriptions.
+constexpr ControlSpec kPropertiesPage[] = {
+    Label("Label25", {80, 32, 439, 23}, "Сопоставьте свойства алгоритма с их значением:", 19)
+        .navy(),
+    Label("Label26", {80, 80, 168, 23}, "1 - Дискретность", 19).inBold(),
+    Label("Label27", {80, 120, 255, 23}, "2 - Детерминированность", 19).inBold(),
+    Label("Label28", {80, 160, 209, 23}, "3 - Результативность", 19).inBold(),
+    Label("Label29", {80, 200, 148, 23}, "4 - Понятность", 19).inBold(),
+    Field("Edit12", {90, 282, 16, 29}).font(19).max(1).tab(0),
+    Label("Label31", {112, 287, 504, 19},
+          "- исполнитель должен знать, какую команду выполнить следующей", 16),
+    Field("Edit13", {90, 331, 16, 29}).font(19).max(1).tab(1),
+    Label("Label32", {112, 336, 662, 19},
+          "- преобразование объекта из начального состояния в конечное за конечное число шагов",
+          16),
+    Field("Edit14", {90, 379, 16, 29}).font(19).max(1).tab(2),
+    Label("Label33", {112, 384, 350, 19}, "- алгоритм должен быть понятен исполнителю", 16),
+    Field("Edit15", {90, 427, 16, 29}).font(19).max(1).tab(3),
+    Label("Label30", {112, 432, 305, 19}, "- алгоритм состоит из отдельных команд", 16),
+    Confirmation("Label34", {372, 529, 131, 23}, EnteredRight, 19),
+};
+
+constexpr PageSpec kPages[] = {
+    {"TabSheet1", "1 Вопрос", kDefinitionPage},
+    {"TabSheet2", "2 Вопрос", kElementsPage},
+    {"TabSheet3", "3 Вопрос", kListingPage},
+    {"TabSheet4", "4 Вопрос", kPropertiesPage},
+};
+
+} // namespace
+
+const ui::QuizContent Content{
+    .quiz = Key,
+    .pages = kPages,
+    .bar = {.timeCaption = "Осталось времени:", .timeValueLeft = 200},
+    .paintPicture = nullptr,
+};
+
+} // namespace corvane::definition
