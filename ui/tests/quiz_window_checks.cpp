@@ -1,0 +1,430 @@
+#include "quiz_window_checks.h"
+
+#include "answer_field.h"
+#include "unit1.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFrame>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+Q_DECLARE_METATYPE(const corvane::ui::ControlSpec *)
+
+namespace corvane::ui::testing {
+namespace {
+
+constexpr int WindowFontPx = 11;
+
+QString NameOf(const char *prefix, int number)
+{
+    return QString::fromLatin1(prefix) + QString::number(number);
+}
+
+template <typename T = QWidget>
+T *Child(const TForm1 &window, const QString &name)
+{
+    return window.findChild<T *>(name);
+}
+
+AnswerField *FieldOf(const TForm1 &window, FieldId id)
+{
+    return Child<AnswerField>(window, NameOf("Edit", id));
+}
+
+QColor TextColour(const QWidget *widget)
+{
+    return widget->palette().color(QPalette::WindowText);
+}
+
+QColor ExpectedColour(Tint tint, const QColor &windowText)
+{
+    switch (tint) {
+    case Tint::Green:
+        return QColor(0, 128, 0);
+    case Tint::Navy:
+        return QColor(0, 0, 128);
+    case Tint::WindowText:
+        break;
+    }
+    return windowText;
+}
+
+bool SizesItself(const ControlSpec &spec)
+{
+    return spec.kind == ControlKind::Label && !spec.fixedSize && !spec.wordWrap;
+}
+
+// QTest::keyClicks takes Latin-1 only; answers hold Cyrillic and typographic signs, so each
+// character is sent as the key event a keyboard layout would produce.
+void TypeText(QWidget *field, const QString &text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(field, &press);
+        QApplication::sendEvent(field, &release);
+    }
+}
+
+} // namespace
+
+void TypeAnswers(TForm1 &window, const AnswerItem &item)
+{
+    for (const Check &check : item.checks()) {
+        AnswerField *field = FieldOf(window, check.field);
+        field->clear();
+        TypeText(field, QStringView(check.expected.data(),
+                                    static_cast<qsizetype>(check.expected.size()))
+                            .toString());
+    }
+}
+
+void TypeInto(TForm1 &window, const Typing &typing)
+{
+    for (const auto &[name, text] : typing) {
+        auto *field = Child<AnswerField>(window, name);
+        QVERIFY2(field != nullptr, qPrintable(name));
+        field->clear();
+        TypeText(field, text);
+    }
+}
+
+QuizWindowChecks::QuizWindowChecks(const QuizContent &content, WindowExpectations expected)
+    : m_content(content)
+    , m_expected(std::move(expected))
+{}
+
+QuizWindowChecks::~QuizWindowChecks() = default;
+
+void QuizWindowChecks::init()
+{
+    m_window = std::make_unique<TForm1>(m_content);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void QuizWindowChecks::cleanup()
+{
+    m_window.reset();
+}
+
+void QuizWindowChecks::frame()
+{
+    const TForm1 &w = *m_window;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Алгоритм и инструкции"));
+    QCOMPARE(w.size(), QSize(894, 676));
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+    const Qt::WindowFlags flags = w.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    // A tool window would lose its taskbar button on many desktops.
+    QCOMPARE(w.windowType(), Qt::Window);
+    QCOMPARE(QFontInfo(w.font()).family(), QStringLiteral("Tahoma"));
+    QCOMPARE(w.font().pixelSize(), WindowFontPx);
+
+    const auto *bar = Child<QFrame>(w, QStringLiteral("Panel1"));
+    QVERIFY(bar != nullptr);
+    QCOMPARE(bar->geometry(), QRect(0, 608, 894, 68));
+    QCOMPARE(bar->frameShape(), QFrame::Panel);
+    QCOMPARE(bar->frameShadow(), QFrame::Raised);
+    const struct {
+        const char *name;
+        QPoint position;
+        QString text;
+    } barLabels[] = {
+        {"Label1", {16, 24}, m_expected.timeCaption},
+        {"Label2", {m_expected.timeValueLeft, 24}, m_expected.initialTime},
+        {"Label3", {672, 24}, QStringLiteral("Ваша оценка:")},
+        {"Label4", {808, 24}, QStringLiteral("2")},
+    };
+    for (const auto &expected : barLabels) {
+        const auto *label = Child<QLabel>(w, QString::fromLatin1(expected.name));
+        QVERIFY2(label != nullptr, expected.name);
+        QCOMPARE(label->parentWidget(), bar);
+        QCOMPARE(label->pos(), expected.position);
+        QCOMPARE(label->text(), expected.text);
+        QCOMPARE(label->font().pixelSize(), 19);
+    }
+
+    const auto *pages = Child<QTabWidget>(w, QStringLiteral("PageControl1"));
+    QVERIFY(pages != nullptr);
+    QCOMPARE(pages->geometry(), QRect(0, 0, 894, 608));
+    QCOMPARE(pages->currentIndex(), 0);
+    QCOMPARE(pages->count(), m_expected.pageNames.size());
+    for (int i = 0; i < pages->count(); ++i) {
+        QCOMPARE(pages->widget(i)->objectName(), m_expected.pageNames[i]);
+        QCOMPARE(pages->tabText(i), m_expected.tabCaptions[i]);
+    }
+
+    const auto *countdown = Child<QTimer>(w, QStringLiteral("Timer1"));
+    const auto *check = Child<QTimer>(w, QStringLiteral("Timer2"));
+    QVERIFY(countdown != nullptr && check != nullptr);
+    QCOMPARE(countdown->interval(), 1000);
+    QCOMPARE(check->interval(), 500);
+    QVERIFY(countdown->isActive());
+    QVERIFY(check->isActive());
+}
+
+void QuizWindowChecks::controls_data()
+{
+    QTest::addColumn<const ControlSpec *>("spec");
+    QTest::addColumn<QString>("page");
+    for (const PageSpec &page : m_content.pages) {
+        for (const ControlSpec &control : page.controls) {
+            QTest::newRow(control.name) << &control << QString::fromLatin1(page.name);
+        }
+    }
+}
+
+void QuizWindowChecks::controls()
+{
+    QFETCH(const ControlSpec *, spec);
+    QFETCH(QString, page);
+    const QWidget *widget = Child(*m_window, QString::fromLatin1(spec->name));
+    QVERIFY(widget != nullptr);
+    QCOMPARE(widget->parentWidget()->objectName(), page);
+    QCOMPARE(widget->isHidden(), spec->hidden);
+    const QRect design(spec->rect.left, spec->rect.top, spec->rect.width, spec->rect.height);
+
+    switch (spec->kind) {
+    case ControlKind::Label: {
+        const auto *label = qobject_cast<const QLabel *>(widget);
+        QVERIFY(label != nullptr);
+        QCOMPARE(label->text(), QString::fromUtf8(spec->text));
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->pos(), design.topLeft());
+        QCOMPARE(label->wordWrap(), spec->wordWrap);
+        if (spec->fixedSize) {
+            QCOMPARE(label->size(), design.size());
+        } else if (spec->wordWrap) {
+            QCOMPARE(label->width(), design.width());
+            QVERIFY(label->height() >= label->heightForWidth(design.width()));
+        } else {
+            QCOMPARE(label->size(), label->sizeHint());
+        }
+        break;
+    }
+    case ControlKind::Field: {
+        const auto *field = qobject_cast<const AnswerField *>(widget);
+        QVERIFY(field != nullptr);
+        QCOMPARE(field->text(), QString::fromUtf8(spec->text));
+        QCOMPARE(field->maxLength(), spec->maxLength > 0 ? spec->maxLength : 32767);
+        QVERIFY(!field->isReadOnly());
+        QVERIFY(!field->hasFrame());
+        if (spec->coversLabel == nullptr) {
+            QCOMPARE(field->geometry(), design);
+        } else {
+            QVERIFY(field->width() >= design.width());
+            QVERIFY(field->height() >= design.height());
+        }
+        break;
+    }
+    case ControlKind::Picture:
+        QCOMPARE(widget->geometry(), design);
+        break;
+    case ControlKind::Frame: {
+        const auto *frame = qobject_cast<const QFrame *>(widget);
+        QVERIFY(frame != nullptr);
+        QCOMPARE(frame->geometry(), design);
+        QCOMPARE(frame->frameShadow(), QFrame::Sunken);
+        break;
+    }
+    }
+
+    if (spec->kind == ControlKind::Label || spec->kind == ControlKind::Field) {
+        const QFont font = widget->font();
+        QCOMPARE(font.pixelSize(), spec->fontPx > 0 ? spec->fontPx : WindowFontPx);
+        QCOMPARE(font.bold(), spec->bold);
+        QCOMPARE(font.underline(), spec->underline);
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("Tahoma"));
+        QCOMPARE(TextColour(widget), ExpectedColour(spec->tint, TextColour(m_window.get())));
+    }
+}
+
+void QuizWindowChecks::labelsFitTheirDesignWidth()
+{
+    // The built-in font has no bold face of its own: Qt emboldens the regular glyphs without
+    // widening them, so bold labels come out narrower than designed (never clipped).
+    int largest = 0;
+    QString worst;
+    for (const PageSpec &page : m_content.pages) {
+        for (const ControlSpec &control : page.controls) {
+            if (!SizesItself(control)) {
+                continue;
+            }
+            const auto *label = Child<QLabel>(*m_window, QString::fromLatin1(control.name));
+            const int wider = label->width() - control.rect.width;
+            const int difference = control.bold ? std::max(wider, 0) : std::abs(wider);
+            if (difference > largest) {
+                largest = difference;
+                worst = label->objectName();
+            }
+        }
+    }
+    qInfo("largest width difference from the design: %d px (%s)", largest, qPrintable(worst));
+    QVERIFY2(largest <= m_expected.labelWidthTolerance, qPrintable(worst));
+}
+
+void QuizWindowChecks::answerKeyAndLockOrderNameLayoutFields()
+{
+    QStringList layoutFields;
+    for (const PageSpec &page : m_content.pages) {
+        for (const ControlSpec &control : page.controls) {
+            if (control.kind == ControlKind::Field) {
+                layoutFields << QString::fromLatin1(control.name);
+            }
+        }
+    }
+    QCOMPARE(layoutFields.size(), m_expected.fieldCount);
+    QCOMPARE(m_window->findChildren<AnswerField *>().size(), m_expected.fieldCount);
+
+    QStringList locked;
+    for (const FieldId id : m_content.quiz.lockOrder) {
+        locked << NameOf("Edit", id);
+    }
+    QCOMPARE(locked.size(), m_expected.fieldCount);
+    QCOMPARE(QSet<QString>(locked.begin(), locked.end()),
+             QSet<QString>(layoutFields.begin(), layoutFields.end()));
+
+    QStringList keyed;
+    for (const AnswerItem &item : m_content.quiz.items) {
+        for (const Check &check : item.checks()) {
+            keyed << NameOf("Edit", check.field);
+        }
+        const auto *label = Child<QLabel>(*m_window, NameOf("Label", item.confirmation));
+        QVERIFY(label != nullptr);
+        QVERIFY2(label->isHidden(), qPrintable(label->objectName()));
+    }
+    QCOMPARE(keyed.size(), m_expected.fieldCount);
+    QCOMPARE(QSet<QString>(keyed.begin(), keyed.end()),
+             QSet<QString>(layoutFields.begin(), layoutFields.end()));
+}
+
+void QuizWindowChecks::tabOrder_data()
+{
+    QTest::addColumn<QStringList>("order");
+    for (int i = 0; i < m_expected.tabOrders.size(); ++i) {
+        QTest::newRow(qPrintable(m_expected.pageNames[i])) << m_expected.tabOrders[i];
+    }
+}
+
+void QuizWindowChecks::tabOrder()
+{
+    QFETCH(QStringList, order);
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QWidget *next = Child(*m_window, order[i - 1])->nextInFocusChain();
+        while (qobject_cast<AnswerField *>(next) == nullptr) {
+            next = next->nextInFocusChain();
+        }
+        QCOMPARE(next->objectName(), order[i]);
+    }
+}
+
+void QuizWindowChecks::wholeKeyTypedWalksTheGrade()
+{
+    TForm1 &w = *m_window;
+    const auto *grade = Child<QLabel>(w, QStringLiteral("Label4"));
+    w.Timer2Timer();
+    QCOMPARE(grade->text(), m_expected.gradesByCount.value(0));
+
+    int count = 0;
+    for (const AnswerItem &item : m_content.quiz.items) {
+        TypeAnswers(w, item);
+        w.Timer2Timer();
+        ++count;
+        QCOMPARE(w.correctCount(), count);
+        QCOMPARE(grade->text(), m_expected.gradesByCount.value(count));
+        QVERIFY(!Child(w, NameOf("Label", item.confirmation))->isHidden());
+        for (const Check &check : item.checks()) {
+            QVERIFY(FieldOf(w, check.field)->isReadOnly());
+        }
+    }
+    w.Timer2Timer();
+    QCOMPARE(w.correctCount(), count);
+}
+
+void QuizWindowChecks::timeOutLocksEverythingAndFreezesTheGrade()
+{
+    TForm1 &w = *m_window;
+    const auto *time = Child<QLabel>(w, QStringLiteral("Label2"));
+    const auto *caption = Child<QLabel>(w, QStringLiteral("Label3"));
+    const auto *grade = Child<QLabel>(w, QStringLiteral("Label4"));
+    const QColor before = TextColour(grade);
+    const auto items = m_content.quiz.items;
+
+    TypeAnswers(w, items[1]);
+    w.Timer2Timer();
+    QCOMPARE(w.correctCount(), 1);
+
+    for (int tick = 1; tick < m_expected.ticksToTimeOut; ++tick) {
+        w.Timer1Timer();
+    }
+    QCOMPARE(time->text(), QStringLiteral("00:00"));
+    QVERIFY(!FieldOf(w, items[0].leadField())->isReadOnly());
+    QCOMPARE(TextColour(grade), before);
+
+    // Typed in the last second, judged only after the locking tick: never counted.
+    TypeAnswers(w, items[0]);
+    w.Timer1Timer();
+    QCOMPARE(time->text(), QStringLiteral("00:00"));
+    for (AnswerField *field : w.findChildren<AnswerField *>()) {
+        QVERIFY2(field->isReadOnly(), qPrintable(field->objectName()));
+    }
+    QVERIFY(!Child<QTimer>(w, QStringLiteral("Timer1"))->isActive());
+    QVERIFY(Child<QTimer>(w, QStringLiteral("Timer2"))->isActive());
+    const QColor expected = m_expected.gradeTurnsRed ? QColor(255, 0, 0) : before;
+    QCOMPARE(TextColour(grade), expected);
+    QCOMPARE(TextColour(caption), expected);
+
+    for (int pass = 0; pass < 3; ++pass) {
+        w.Timer2Timer();
+    }
+    QCOMPARE(w.correctCount(), 1);
+    QCOMPARE(grade->text(), m_expected.gradesByCount.value(1));
+    QVERIFY(Child(w, NameOf("Label", items[0].confirmation))->isHidden());
+}
+
+void QuizWindowChecks::lockedFieldRefusesEditing_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("typing") << QKeySequence() << QStringLiteral("x");
+    QTest::newRow("backspace") << QKeySequence(Qt::Key_Backspace) << QString();
+    QTest::newRow("delete") << QKeySequence(Qt::Key_Delete) << QString();
+    QTest::newRow("paste") << QKeySequence(QKeySequence::Paste) << QString();
+    QTest::newRow("cut") << QKeySequence(QKeySequence::Cut) << QString();
+    QTest::newRow("undo") << QKeySequence(QKeySequence::Undo) << QString();
+}
+
+void QuizWindowChecks::lockedFieldRefusesEditing()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, typed);
+    TForm1 &w = *m_window;
+    const AnswerItem &item = m_content.quiz.items[0];
+    TypeAnswers(w, item);
+    w.Timer2Timer();
+    AnswerField *field = FieldOf(w, item.leadField());
+    QVERIFY(field->isReadOnly());
+    const QString judged = field->text();
+    QApplication::clipboard()->setText(QStringLiteral("9"));
+
+    field->setFocus();
+    field->selectAll();
+    if (!keys.isEmpty()) {
+        QTest::keySequence(field, keys);
+    }
+    field->setCursorPosition(1);
+    if (!keys.isEmpty()) {
+        QTest::keySequence(field, keys);
+    }
+    TypeText(field, typed);
+    QCOMPARE(field->text(), judged);
+}
+
+} // namespace corvane::ui::testing
