@@ -1,0 +1,204 @@
+#include "definition_content.h"
+#include "quiz_application.h"
+#include "quiz_window_checks.h"
+#include "unit1.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTest>
+
+using corvane::ui::TForm1;
+using namespace corvane::ui::testing;
+
+namespace {
+
+WindowExpectations Expected()
+{
+    WindowExpectations e;
+    e.pageNames = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4"};
+    e.tabCaptions = {"1 Вопрос", "2 Вопрос", "3 Вопрос", "4 Вопрос"};
+    e.tabOrders = {
+        {"Edit4", "Edit5", "Edit6", "Edit7"},
+        {"Edit1", "Edit2", "Edit3"},
+        {"Edit8", "Edit9", "Edit10", "Edit11"},
+        {"Edit12", "Edit13", "Edit14", "Edit15"},
+    };
+    e.timeCaption = "Осталось времени:";
+    e.timeValueLeft = 200;
+    e.initialTime = "07:00";
+    e.ticksToTimeOut = 421;
+    e.gradeTurnsRed = false;
+    e.fieldCount = 15;
+    e.gradesByCount = {"2", "2", "2", "2+", "3", "4", "5"};
+    e.labelWidthTolerance = 8;
+    return e;
+}
+
+// Where a word-wrapped label draws a word, worked out here without the window's own code:
+// words are set greedily on lines as wide as the label, one line spacing apart.
+QRect WordInLabel(const QLabel &label, const QString &word)
+{
+    const QFontMetrics metrics(label.font());
+    const QStringList words = label.text().split(QLatin1Char(' '));
+    QString line;
+    int lineIndex = 0;
+    for (const QString &next : words) {
+        const QString candidate = line.isEmpty() ? next : line + QLatin1Char(' ') + next;
+        if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > label.width()) {
+            line = next;
+            ++lineIndex;
+        } else {
+            line = candidate;
+        }
+        if (next.startsWith(word)) {
+            const int right = metrics.horizontalAdvance(line.left(line.size() - next.size()) +
+                                                        word);
+            const int left = metrics.horizontalAdvance(line.left(line.size() - next.size()));
+            return QRect(label.x() + left, label.y() + lineIndex * metrics.lineSpacing(),
+                         right - left, metrics.height());
+        }
+    }
+    return {};
+}
+
+// The word's ink: its glyphs' tight bounds on its line's baseline.
+QRect InkOf(const QLabel &label, const QString &word)
+{
+    const QFontMetrics metrics(label.font());
+    const QRect box = WordInLabel(label, word);
+    return metrics.tightBoundingRect(word).translated(box.left(), box.top() + metrics.ascent());
+}
+
+} // namespace
+
+// The definition page's fields hide their words, whatever font the machine resolves.
+class DefinitionWords : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fieldsCoverTheirWordsOnly_data()
+    {
+        QTest::addColumn<bool>("builtInTahoma");
+        QTest::newRow("built-in Tahoma") << true;
+        QTest::newRow("fallback font") << false;
+    }
+
+    void fieldsCoverTheirWordsOnly()
+    {
+        QFETCH(bool, builtInTahoma);
+        if (!builtInTahoma) {
+            QFontDatabase::removeAllApplicationFonts();
+        }
+        // Measured while the window's font is still the one it was built with.
+        const auto restoreTahoma = qScopeGuard([] { corvane::ui::EnsureTahoma(); });
+        TForm1 window(corvane::definition::Content);
+        const auto *definition = window.findChild<QLabel *>("Label11");
+        QCOMPARE(QFontInfo(definition->font()).family() == QLatin1String("Tahoma"),
+                 builtInTahoma);
+
+        const struct {
+            const char *field;
+            QString word;
+        } covers[] = {
+            {"Edit4", "конечная"},
+            {"Edit5", "начального"},
+            {"Edit6", "точных"},
+            {"Edit7", "понятных"},
+        };
+        const QStringList allWords = definition->text().split(QLatin1Char(' '));
+        for (const auto &cover : covers) {
+            const QRect field = window.findChild<QLineEdit *>(cover.field)->geometry();
+            const QRect word = WordInLabel(*definition, cover.word);
+            QVERIFY2(!word.isEmpty(), qPrintable(cover.word));
+            QVERIFY2(field.contains(word), cover.field);
+            // Every other word's ink stays in sight (a field may touch the line gap).
+            for (const QString &other : allWords) {
+                if (other != cover.word) {
+                    QVERIFY2(!field.intersects(InkOf(*definition, other)),
+                             qPrintable(QStringLiteral("%1 covers %2")
+                                            .arg(QLatin1String(cover.field), other)));
+                }
+            }
+        }
+    }
+
+    void typedAnswer_data()
+    {
+        QTest::addColumn<Typing>("typing");
+        QTest::addColumn<QString>("confirmation");
+        QTest::addColumn<bool>("counted");
+
+        const Typing words{
+            {"Edit4", "конечная"}, {"Edit5", "начального"}, {"Edit6", "точных"},
+            {"Edit7", "понятных"}};
+        QTest::newRow("definition words") << words << "Label13" << true;
+        Typing capital = words;
+        capital[0].second = "Конечная";
+        QTest::newRow("definition word with capital") << capital << "Label13" << false;
+        Typing latin = words;
+        latin[2].second = "тoчных"; // Latin o
+        QTest::newRow("definition word with Latin o") << latin << "Label13" << false;
+
+        QTest::newRow("listing corrected")
+            << Typing{{"Edit8", "Integer;"}, {"Edit9", "B"}, {"Edit10", "Else"}, {"Edit11", ";"}}
+            << "Label24" << true;
+        QTest::newRow("listing in capitals")
+            << Typing{{"Edit8", "INTEGER;"}, {"Edit9", "b"}, {"Edit10", "ELSE"}, {"Edit11", ";"}}
+            << "Label24" << true;
+        QTest::newRow("listing type without semicolon")
+            << Typing{{"Edit8", "integer"}, {"Edit9", "b"}, {"Edit10", "else"}, {"Edit11", ";"}}
+            << "Label24" << false;
+        QTest::newRow("listing type spaced, cut at eight")
+            << Typing{{"Edit8", " integer;"}, {"Edit9", "b"}, {"Edit10", "else"},
+                      {"Edit11", ";"}}
+            << "Label24" << false;
+        QTest::newRow("listing as prefilled") << Typing{} << "Label24" << false;
+        QTest::newRow("properties")
+            << Typing{{"Edit12", "2"}, {"Edit13", "3"}, {"Edit14", "4"}, {"Edit15", "1"}}
+            << "Label34" << true;
+    }
+
+    void typedAnswer()
+    {
+        QFETCH(Typing, typing);
+        QFETCH(QString, confirmation);
+        QFETCH(bool, counted);
+        TForm1 window(corvane::definition::Content);
+        TypeInto(window, typing);
+        window.Timer2Timer();
+        QCOMPARE(window.correctCount(), counted ? 1 : 0);
+        QCOMPARE(window.findChild<QLabel *>(confirmation)->isHidden(), !counted);
+        QCOMPARE(window.findChild<QLabel *>("Label4")->text(), QStringLiteral("2"));
+    }
+
+    void prefilledTextsAreWrong()
+    {
+        TForm1 window(corvane::definition::Content);
+        const struct {
+            const char *field;
+            const char *text;
+        } prefilled[] = {{"Edit8", "Intajer"}, {"Edit9", "v"}, {"Edit10", "elce"}, {"Edit11", ""}};
+        for (const auto &entry : prefilled) {
+            QCOMPARE(window.findChild<QLineEdit *>(entry.field)->text(),
+                     QString::fromUtf8(entry.text));
+        }
+        window.Timer2Timer();
+        QCOMPARE(window.correctCount(), 0);
+        QVERIFY(!window.findChild<QLineEdit *>("Edit8")->isReadOnly());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    corvane::ui::EnsureTahoma();
+    QuizWindowChecks checks(corvane::definition::Content, Expected());
+    DefinitionWords words;
+    return QTest::qExec(&checks, argc, argv) | QTest::qExec(&words, argc, argv);
+}
+
+#include "tst_definition_window.moc"
