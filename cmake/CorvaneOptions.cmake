@@ -25,3 +25,20 @@ if(CORVANE_SANITIZE)
         add_link_options(${corvane_sanitizer_flags})
     endif()
 endif()
+
+# Fuzzing needs clang's libFuzzer. Everything is built with coverage instrumentation and the
+# address and undefined-behaviour sanitizers, so that the engine code the fuzz targets call is
+# both guided and checked; only the fuzz targets link libFuzzer's main (see fuzz/).
+option(CORVANE_FUZZ "Build the libFuzzer targets (clang only)" OFF)
+
+if(CORVANE_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "CORVANE_FUZZ needs clang (libFuzzer); configure with the fuzz "
+                            "preset or set CMAKE_CXX_COMPILER=clang++.")
+    endif()
+    set(corvane_fuzz_flags
+        -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+        -fno-omit-frame-pointer)
+    add_compile_options(${corvane_fuzz_flags})
+    add_link_options(-fsanitize=address,undefined)
+endif()
