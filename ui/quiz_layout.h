@@ -52,6 +52,18 @@ struct ControlSpec {
     const char *coversWord = nullptr;
     const char *accessibleName = nullptr;
 
+private:
+    // Defined before the builders that use it: clang evaluates them in constant expressions
+    // only when the template's definition comes first.
+    template <typename Member, typename Value>
+    constexpr ControlSpec with(Member ControlSpec::*member, Value value) const
+    {
+        ControlSpec copy = *this;
+        copy.*member = value;
+        return copy;
+    }
+
+public:
     constexpr ControlSpec font(int px) const { return with(&ControlSpec::fontPx, px); }
     constexpr ControlSpec navy() const { return with(&ControlSpec::tint, Tint::Navy); }
     constexpr ControlSpec inBold() const { return with(&ControlSpec::bold, true); }
@@ -66,15 +78,6 @@ struct ControlSpec {
         ControlSpec copy = *this;
         copy.coversLabel = label;
         copy.coversWord = word;
-        return copy;
-    }
-
-private:
-    template <typename Member, typename Value>
-    constexpr ControlSpec with(Member ControlSpec::*member, Value value) const
-    {
-        ControlSpec copy = *this;
-        copy.*member = value;
         return copy;
     }
 };
