@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QIcon>
+
+namespace corvane::ui {
+
+// The programs' icon, a sheet of paper with a pencil, from the bitmaps built into the program
+// in every size the desktop asks for. It needs no vector renderer at run time.
+QIcon AppIcon();
+
+} // namespace corvane::ui
