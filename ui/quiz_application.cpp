@@ -1,5 +1,6 @@
 #include "quiz_application.h"
 
+#include "app_icon.h"
 #include "unit1.h"
 
 #include <QApplication>
@@ -22,6 +23,9 @@ int RunQuiz(const char *programPath, const QuizContent &content)
     int argc = 1;
     char *argv[] = {const_cast<char *>(programPath), nullptr};
     QApplication app(argc, argv);
+    app.setWindowIcon(AppIcon());
+    // Lets the desktop match the window to the program's .desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
     EnsureTahoma();
 
     TForm1 Form1(content);
