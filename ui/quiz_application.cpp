@@ -25,13 +25,18 @@ int RunQuiz(const char *programPath, const QuizContent &content)
     EnsureTahoma();
 
     TForm1 Form1(content);
-    if (const QScreen *screen = Form1.screen()) {
-        QRect frame = Form1.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        Form1.move(frame.topLeft());
-    }
-    Form1.show();
+    ShowCentred(Form1);
     return app.exec();
+}
+
+void ShowCentred(QWidget &window)
+{
+    if (const QScreen *screen = window.screen()) {
+        QRect frame = window.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window.move(frame.topLeft());
+    }
+    window.show();
 }
 
 } // namespace corvane::ui
