@@ -12,7 +12,9 @@ void EnsureTahoma()
 {
     // Only the regular face is built in: Qt's synthetic bold of it looks right, while the
     // bold file at hand is barely bolder than the regular.
-    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
+    // One family looked up by name: QFontDatabase::hasFamily would first run the family
+    // through the system's alias rules and then list every installed family.
+    if (QFontDatabase::styles(QStringLiteral("Tahoma")).isEmpty()) {
         QFontDatabase::addApplicationFont(QStringLiteral(":/corvane/fonts/tahoma.ttf"));
     }
 }
