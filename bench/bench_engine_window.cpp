@@ -121,12 +121,10 @@ template <corvane::Text (*Rule)(corvane::TextView)> void BM_TextRule(benchmark::
         benchmark::DoNotOptimize(Rule(text));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    // Time per character, so a flat column means linear time: the inverted rate of
-    // characters counted in units of 1e-9 is nanoseconds per character.
-    constexpr double NanosPerSecond = 1e9;
-    state.counters["ns/char"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * state.range(0)) / NanosPerSecond,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Time per character, so a flat column means linear time.
+    state.counters["per_char"]
+        = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
+                             benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 constexpr int TenChars = 10;
