@@ -13,7 +13,9 @@ void EnsureTahoma()
 {
     // Only the regular face is built in: Qt's synthetic bold of it looks right, while the
     // bold file at hand is barely bolder than the regular.
-    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
+    // One family looked up by name: QFontDatabase::hasFamily would first run the family
+    // through the system's alias rules and then list every installed family.
+    if (QFontDatabase::styles(QStringLiteral("Tahoma")).isEmpty()) {
         QFontDatabase::addApplicationFont(QStringLiteral(":/corvane/fonts/tahoma.ttf"));
     }
 }
@@ -29,13 +31,18 @@ int RunQuiz(const char *programPath, const QuizContent &content)
     EnsureTahoma();
 
     TForm1 Form1(content);
-    if (const QScreen *screen = Form1.screen()) {
-        QRect frame = Form1.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        Form1.move(frame.topLeft());
-    }
-    Form1.show();
+    ShowCentred(Form1);
     return app.exec();
+}
+
+void ShowCentred(QWidget &window)
+{
+    if (const QScreen *screen = window.screen()) {
+        QRect frame = window.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window.move(frame.topLeft());
+    }
+    window.show();
 }
 
 } // namespace corvane::ui

@@ -1,0 +1,24 @@
+#include "measured_quiz.h"
+
+#include "first_frame_probe.h"
+#include "quiz_application.h"
+#include "unit1.h"
+
+#include <QApplication>
+
+namespace corvane::bench {
+
+int RunMeasuredQuiz(int argc, char **argv, const ui::QuizContent &content)
+{
+    const ProbeOptions options = ParseProbeOptions(argc, argv);
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    ui::EnsureTahoma();
+
+    ui::TForm1 Form1(content);
+    WatchFirstFrame(Form1, options);
+    ui::ShowCentred(Form1);
+    return app.exec();
+}
+
+} // namespace corvane::bench
