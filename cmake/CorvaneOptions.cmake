@@ -10,6 +10,11 @@ if(MSVC)
     endif()
 else()
     add_compile_options(-finput-charset=UTF-8 -Wall -Wextra -Wpedantic)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # GCC 12 reports impossible overlaps inside std::basic_string when optimising
+        # (GCC bug 105651); the warning says nothing about our code.
+        add_compile_options(-Wno-restrict)
+    endif()
     if(CORVANE_WARNINGS_AS_ERRORS)
         add_compile_options(-Werror)
     endif()
