@@ -76,7 +76,9 @@ TextView WidgetBoard::fieldText(FieldId id)
 
 bool WidgetBoard::isReadOnly(FieldId id) const
 {
-    return field(id)->isReadOnly();
+    // The field's own record of the lock, which nothing can clear, rather than the widget's
+    // read-only flag, which any setReadOnly(false) would.
+    return field(id)->isLocked();
 }
 
 void WidgetBoard::lockField(FieldId id)
