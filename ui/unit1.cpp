@@ -31,7 +31,7 @@ QLabel *PlaceBarLabel(QLabel *label, const char *name, const char *text, int lef
     font.setPixelSize(BarFontPx);
     label->setFont(font);
     label->move(left, BarLabelTop);
-    label->adjustSize();
+    FitLabelToText(label);
     return label;
 }
 
