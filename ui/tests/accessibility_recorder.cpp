@@ -29,6 +29,10 @@ public:
     }
 };
 
+// Qt owns the bridges it creates but never gets to delete them before the process ends; held
+// here as well (volatile, so the store is kept), the bridge stays reachable for leak checkers.
+QAccessibleBridge *volatile TheBridge = nullptr;
+
 } // namespace
 
 class RecordingBridgePlugin : public QAccessibleBridgePlugin
@@ -37,7 +41,11 @@ class RecordingBridgePlugin : public QAccessibleBridgePlugin
     Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "accessibility_recorder.json")
 
 public:
-    QAccessibleBridge *create(const QString &) override { return new RecordingBridge; }
+    QAccessibleBridge *create(const QString &) override
+    {
+        TheBridge = new RecordingBridge;
+        return TheBridge;
+    }
 };
 
 namespace recorder {
