@@ -65,7 +65,7 @@ QLabel *MakeLabel(QWidget *page, const ControlSpec &spec)
         label->resize(spec.rect.width,
                       std::max(spec.rect.height, label->heightForWidth(spec.rect.width)));
     } else {
-        label->adjustSize();
+        FitLabelToText(label);
     }
     label->setHidden(spec.hidden);
     return label;
@@ -100,6 +100,13 @@ QWidget *MakeOther(QWidget *page, const ControlSpec &spec, const QuizContent &co
 }
 
 } // namespace
+
+void FitLabelToText(QLabel *label)
+{
+    constexpr int GlyphRoomPx = 1;
+    label->setContentsMargins(0, label->font().bold() ? GlyphRoomPx : 0, 0, GlyphRoomPx);
+    label->adjustSize();
+}
 
 int NumberInName(const char *name)
 {

@@ -4,6 +4,7 @@
 
 #include <QFont>
 
+class QLabel;
 class QWidget;
 
 namespace corvane::ui {
@@ -17,6 +18,11 @@ void BuildPage(QWidget *page, const PageSpec &spec, const QuizContent &content,
 
 // The window's font at a control's pixel size and style.
 QFont ControlFont(const QFont &base, const ControlSpec &spec);
+
+// Sizes a label to its text with room for the ink that glyphs put past the font's line: a
+// fraction of a pixel below it where a display scale draws them finer, and above it where
+// Qt emboldens the regular face for bold text. The text stays at the label's top left.
+void FitLabelToText(QLabel *label);
 
 // The number in a control's name: 12 for "Edit12", 38 for "Label38".
 int NumberInName(const char *name);

@@ -1,8 +1,10 @@
 #include "unit1.h"
 
 #include "answer_field.h"
+#include "bar_value_label.h"
 #include "check_pass.h"
 #include "page_builder.h"
+#include "page_keys.h"
 #include "window_texts.h"
 
 #include <QFrame>
@@ -20,9 +22,8 @@ constexpr int GradeValueLeft = 808;
 constexpr int TimeCaptionLeft = 16;
 constexpr int WindowFontPx = 11;
 
-QLabel *BarLabelAt(QWidget *bar, const char *name, const char *text, int left)
+QLabel *PlaceBarLabel(QLabel *label, const char *name, const char *text, int left)
 {
-    auto *label = new QLabel(bar);
     label->setTextFormat(Qt::PlainText);
     label->setText(QString::fromUtf8(text));
     label->setObjectName(QString::fromLatin1(name));
@@ -30,7 +31,7 @@ QLabel *BarLabelAt(QWidget *bar, const char *name, const char *text, int left)
     font.setPixelSize(BarFontPx);
     label->setFont(font);
     label->move(left, BarLabelTop);
-    label->adjustSize();
+    FitLabelToText(label);
     return label;
 }
 
@@ -82,13 +83,17 @@ void TForm1::buildBar()
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setGeometry(0, ClientHeight - BarHeight, ClientWidth, BarHeight);
 
-    BarLabelAt(Panel1, "Label1", m_content.bar.timeCaption, TimeCaptionLeft);
-    m_board.setBarLabel(BarLabel::TimeValue, BarLabelAt(Panel1, "Label2", texts::TimePlaceholder,
-                                                        m_content.bar.timeValueLeft));
-    m_board.setBarLabel(BarLabel::GradeCaption,
-                        BarLabelAt(Panel1, "Label3", texts::GradeCaption, GradeCaptionLeft));
+    PlaceBarLabel(new QLabel(Panel1), "Label1", m_content.bar.timeCaption, TimeCaptionLeft);
+    auto *time = new BarValueLabel(QString::fromUtf8(texts::TimeValueName), Panel1);
+    m_board.setBarLabel(
+        BarLabel::TimeValue,
+        PlaceBarLabel(time, "Label2", texts::TimePlaceholder, m_content.bar.timeValueLeft));
+    m_board.setBarLabel(
+        BarLabel::GradeCaption,
+        PlaceBarLabel(new QLabel(Panel1), "Label3", texts::GradeCaption, GradeCaptionLeft));
+    auto *grade = new BarValueLabel(QString::fromUtf8(texts::GradeValueName), Panel1);
     m_board.setBarLabel(BarLabel::GradeValue,
-                        BarLabelAt(Panel1, "Label4", texts::InitialGrade, GradeValueLeft));
+                        PlaceBarLabel(grade, "Label4", texts::InitialGrade, GradeValueLeft));
 }
 
 void TForm1::buildPages()
@@ -103,6 +108,7 @@ void TForm1::buildPages()
         PageControl1->addTab(page, QString::fromUtf8(spec.caption));
     }
     PageControl1->setCurrentIndex(0);
+    AddPageKeys(this, PageControl1);
 }
 
 // The content tables and the answer key are written by hand; a field or label that the key
@@ -134,7 +140,9 @@ void TForm1::FormCreate()
 void TForm1::Timer1Timer()
 {
     Timer1->stop();
-    if (Tick(m_content.quiz, m_clock, m_board) == TickResult::Rearm) {
+    const TickResult result = Tick(m_content.quiz, m_clock, m_board);
+    m_board.explainLocks();
+    if (result == TickResult::Rearm) {
         Timer1->start();
     }
 }
@@ -143,6 +151,7 @@ void TForm1::Timer2Timer()
 {
     Timer2->stop();
     CheckPass(m_content.quiz, m_board, CorrectCount);
+    m_board.explainLocks();
     Timer2->start();
 }
 

@@ -83,12 +83,19 @@ bool WidgetBoard::isReadOnly(FieldId id) const
 
 void WidgetBoard::lockField(FieldId id)
 {
+    m_lockDescriptions.aboutToLock(field(id));
     field(id)->lock();
 }
 
 void WidgetBoard::showConfirmation(LabelId id)
 {
     label(id)->setVisible(true);
+    m_lockDescriptions.confirmed(label(id));
+}
+
+void WidgetBoard::explainLocks()
+{
+    m_lockDescriptions.settle();
 }
 
 void WidgetBoard::setBarText(BarLabel role, TextView text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "field_accessibility.h"
 #include "quiz_board.h"
 
 #include <QString>
@@ -31,6 +32,10 @@ public:
     void setBarText(BarLabel label, TextView text) override;
     void turnBarLabelRed(BarLabel label) override;
 
+    // Called at the end of each timer handler: tells assistive technology why the fields
+    // locked in it are read-only.
+    void explainLocks();
+
 private:
     QLabel *barLabel(BarLabel role) const;
 
@@ -38,6 +43,7 @@ private:
     std::vector<QLabel *> m_labels;     // by LabelId; gaps are null
     QLabel *m_bar[3] = {nullptr, nullptr, nullptr};
     QString m_lastRead; // keeps the text that fieldText's view points into
+    LockDescriptions m_lockDescriptions;
 };
 
 } // namespace corvane::ui

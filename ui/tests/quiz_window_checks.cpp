@@ -57,6 +57,8 @@ bool SizesItself(const ControlSpec &spec)
     return spec.kind == ControlKind::Label && !spec.fixedSize && !spec.wordWrap;
 }
 
+} // namespace
+
 // QTest::keyClicks takes Latin-1 only; answers hold Cyrillic and typographic signs, so each
 // character is sent as the key event a keyboard layout would produce.
 void TypeText(QWidget *field, const QString &text)
@@ -68,8 +70,6 @@ void TypeText(QWidget *field, const QString &text)
         QApplication::sendEvent(field, &release);
     }
 }
-
-} // namespace
 
 void TypeAnswers(TForm1 &window, const AnswerItem &item)
 {

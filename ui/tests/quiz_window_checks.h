@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace corvane::ui {
 class TForm1;
 }
@@ -59,6 +61,9 @@ private:
     WindowExpectations m_expected;
     std::unique_ptr<TForm1> m_window;
 };
+
+// Types the text into the widget key by key, as a keyboard with the right layout would.
+void TypeText(QWidget *field, const QString &text);
 
 // Types an item's expected answers into its fields, as a student would.
 void TypeAnswers(TForm1 &window, const AnswerItem &item);

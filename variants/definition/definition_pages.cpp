@@ -11,7 +11,9 @@ constexpr const char *EnteredRight = "Введено верно";
 constexpr const char *Definition = "Label11";
 
 // The definition with four words hidden under fields. The fields are moved onto their words
-// as the label's text layout breaks the lines, whatever font the machine resolves.
+// as the label's text layout breaks the lines, whatever font the machine resolves. A screen
+// reader hears the sentence with gaps where the fields are, never the hidden words, and each
+// field by its place in the sentence with the words around it.
 constexpr ControlSpec kDefinitionPage[] = {
     Label("Label12", {80, 32, 355, 23}, "Допечатайте определение АЛГОРИТМА:", 19),
     Label(Definition, {80, 93, 720, 116},
@@ -20,54 +22,104 @@ constexpr ControlSpec kDefinitionPage[] = {
           "точных и понятных исполнителю команд.",
           24)
         .navy()
-        .wrapped(),
-    Field("Edit4", {264, 99, 105, 25}).font(16).navy().max(8).tab(0).over(Definition, "конечная"),
+        .wrapped()
+        .named("Алгоритм — это … последовательность действий, описывающая процесс "
+               "преобразования объекта из … состояния в конечное, записанная с помощью … и … "
+               "исполнителю команд."),
+    Field("Edit4", {264, 99, 105, 25})
+        .font(16)
+        .navy()
+        .max(8)
+        .tab(0)
+        .over(Definition, "конечная")
+        .named("Определение алгоритма, пропущенное слово 1 из 4: Алгоритм — это … "
+               "последовательность действий"),
     Field("Edit5", {663, 126, 138, 25})
         .font(16)
         .navy()
         .max(10)
         .tab(1)
-        .over(Definition, "начального"),
-    Field("Edit6", {607, 157, 89, 25}).font(16).navy().max(6).tab(2).over(Definition, "точных"),
-    Field("Edit7", {80, 184, 113, 25}).font(16).navy().max(8).tab(3).over(Definition, "понятных"),
+        .over(Definition, "начального")
+        .named("Определение алгоритма, пропущенное слово 2 из 4: объекта из … состояния в "
+               "конечное"),
+    Field("Edit6", {607, 157, 89, 25})
+        .font(16)
+        .navy()
+        .max(6)
+        .tab(2)
+        .over(Definition, "точных")
+        .named("Определение алгоритма, пропущенное слово 3 из 4: записанная с помощью …"),
+    Field("Edit7", {80, 184, 113, 25})
+        .font(16)
+        .navy()
+        .max(8)
+        .tab(3)
+        .over(Definition, "понятных")
+        .named("Определение алгоритма, пропущенное слово 4 из 4: … исполнителю команд"),
     Confirmation("Label13", {368, 352, 131, 23}, EnteredRight, 19),
 };
 
-// Basic elements of the language; the fields use the window's 11 px font.
+// Basic elements of the language; the fields use the window's 11 px font. Each field is named
+// after the question beside it.
+constexpr const char *AssignmentQuestion = "Запишите инструкцию ПРИСВАИВАНИЕ";
+constexpr const char *EmptyQuestion = "Запишите ПУСТУЮ инструкцию";
+constexpr const char *IntegerQuestion = "Запишите ТИП \"целое число\"";
+
 constexpr ControlSpec kElementsPage[] = {
-    Label("Label5", {44, 63, 293, 19}, "Запишите инструкцию ПРИСВАИВАНИЕ", 16).keepSize(),
+    Label("Label5", {44, 63, 293, 19}, AssignmentQuestion, 16).keepSize(),
     Confirmation("Label8", {523, 64, 46, 18}, Right, 15),
-    Field("Edit1", {368, 66, 121, 19}).max(2).tab(0),
-    Label("Label6", {44, 111, 234, 19}, "Запишите ПУСТУЮ инструкцию", 16),
+    Field("Edit1", {368, 66, 121, 19}).max(2).tab(0).named(AssignmentQuestion),
+    Label("Label6", {44, 111, 234, 19}, EmptyQuestion, 16),
     Confirmation("Label9", {523, 112, 46, 18}, Right, 15),
-    Field("Edit2", {368, 114, 121, 19}).max(1).tab(1),
-    Label("Label7", {44, 159, 217, 19}, "Запишите ТИП \"целое число\"", 16),
-    Field("Edit3", {368, 162, 121, 19}).max(7).tab(2),
+    Field("Edit2", {368, 114, 121, 19}).max(1).tab(1).named(EmptyQuestion),
+    Label("Label7", {44, 159, 217, 19}, IntegerQuestion, 16),
+    Field("Edit3", {368, 162, 121, 19}).max(7).tab(2).named(IntegerQuestion),
     Confirmation("Label10", {523, 163, 46, 18}, Right, 15),
 };
 
 // A program listing with four errors: the fields sit in the gaps the label texts leave (the
-// runs of spaces and the line ends are part of the listing).
+// runs of spaces and the line ends are part of the listing). Each field is named by its line
+// of the listing, with "…" where the field stands.
 constexpr ControlSpec kListingPage[] = {
     Label("Label14", {80, 32, 286, 23}, "Исправьте ошибки в алгоритме:", 19).navy(),
     Label("Label15", {80, 80, 174, 23}, "program Project1;", 19).inBold(),
     Label("Label16", {98, 109, 118, 23}, "uses  SysUtils;", 19),
-    Field("Edit8", {188, 135, 77, 29}).font(19).max(8).tab(0).initially("Intajer"),
+    Field("Edit8", {188, 135, 77, 29})
+        .font(19)
+        .max(8)
+        .tab(0)
+        .initially("Intajer")
+        .named("Исправьте ошибки в алгоритме, строка 3: var a, b : …"),
     Label("Label17", {98, 138, 84, 23}, "var a, b : ", 19),
     Label("Label18", {80, 167, 53, 23}, "begin", 19).inBold(),
     Label("Label19", {98, 196, 100, 23}, "ReadLn (a);", 19),
-    Field("Edit9", {177, 223, 21, 29}).font(19).max(1).tab(1).initially("v"),
+    Field("Edit9", {177, 223, 21, 29})
+        .font(19)
+        .max(1)
+        .tab(1)
+        .initially("v")
+        .named("Исправьте ошибки в алгоритме, строка 6: ReadLn (…);"),
     Label("Label20", {98, 225, 120, 23}, "ReadLn (     );", 19),
-    Field("Edit10", {324, 252, 42, 29}).font(19).max(4).tab(2).initially("elce"),
-    Label("Label21", {98, 254, 410, 23}, "if a<b then WriteLn('a<b')         WriteLn('a>b'); ",
-          19),
-    Field("Edit11", {166, 281, 16, 29}).font(19).max(1).tab(3),
+    Field("Edit10", {324, 252, 42, 29})
+        .font(19)
+        .max(4)
+        .tab(2)
+        .initially("elce")
+        .named("Исправьте ошибки в алгоритме, строка 7: if a<b then WriteLn('a<b') … "
+               "WriteLn('a>b');"),
+    Label("Label21", {98, 254, 410, 23}, "if a<b then WriteLn('a<b')         WriteLn('a>b'); ", 19),
+    Field("Edit11", {166, 281, 16, 29})
+        .font(19)
+        .max(1)
+        .tab(3)
+        .named("Исправьте ошибки в алгоритме, строка 8: ReadLn …"),
     Label("Label22", {98, 283, 69, 23}, "ReadLn ", 19),
     Label("Label23", {80, 312, 41, 23}, "end.", 19).inBold(),
     Confirmation("Label24", {80, 456, 131, 23}, EnteredRight, 19),
 };
 
-// Properties of an algorithm, matched with their descriptions.
+// Properties of an algorithm, matched with their descriptions. Each field is named after the
+// description it stands at.
 constexpr ControlSpec kPropertiesPage[] = {
     Label("Label25", {80, 32, 439, 23}, "Сопоставьте свойства алгоритма с их значением:", 19)
         .navy(),
@@ -75,16 +127,33 @@ constexpr ControlSpec kPropertiesPage[] = {
     Label("Label27", {80, 120, 255, 23}, "2 - Детерминированность", 19).inBold(),
     Label("Label28", {80, 160, 209, 23}, "3 - Результативность", 19).inBold(),
     Label("Label29", {80, 200, 148, 23}, "4 - Понятность", 19).inBold(),
-    Field("Edit12", {90, 282, 16, 29}).font(19).max(1).tab(0),
+    Field("Edit12", {90, 282, 16, 29})
+        .font(19)
+        .max(1)
+        .tab(0)
+        .named("Номер свойства: исполнитель должен знать, какую команду выполнить следующей"),
     Label("Label31", {112, 287, 504, 19},
           "- исполнитель должен знать, какую команду выполнить следующей", 16),
-    Field("Edit13", {90, 331, 16, 29}).font(19).max(1).tab(1),
+    Field("Edit13", {90, 331, 16, 29})
+        .font(19)
+        .max(1)
+        .tab(1)
+        .named("Номер свойства: преобразование объекта из начального состояния в конечное за "
+               "конечное число шагов"),
     Label("Label32", {112, 336, 662, 19},
           "- преобразование объекта из начального состояния в конечное за конечное число шагов",
           16),
-    Field("Edit14", {90, 379, 16, 29}).font(19).max(1).tab(2),
+    Field("Edit14", {90, 379, 16, 29})
+        .font(19)
+        .max(1)
+        .tab(2)
+        .named("Номер свойства: алгоритм должен быть понятен исполнителю"),
     Label("Label33", {112, 384, 350, 19}, "- алгоритм должен быть понятен исполнителю", 16),
-    Field("Edit15", {90, 427, 16, 29}).font(19).max(1).tab(3),
+    Field("Edit15", {90, 427, 16, 29})
+        .font(19)
+        .max(1)
+        .tab(3)
+        .named("Номер свойства: алгоритм состоит из отдельных команд"),
     Label("Label30", {112, 432, 305, 19}, "- алгоритм состоит из отдельных команд", 16),
     Confirmation("Label34", {372, 529, 131, 23}, EnteredRight, 19),
 };
@@ -98,7 +167,7 @@ constexpr PageSpec kPages[] = {
 
 } // namespace
 
-const ui::QuizContent Content{
+const ui::QuizContent Content {
     .quiz = Key,
     .pages = kPages,
     .bar = {.timeCaption = "Осталось времени:", .timeValueLeft = 200},

@@ -8,62 +8,112 @@ using namespace corvane::ui;
 
 constexpr const char *Right = "ВЕРНО";
 
-// Turning the flowchart into program lines, and what the program prints.
+// Turning the flowchart into program lines, and what the program prints. The wide fields are
+// named after the block they stand level with, counting the blocks from the top; the two
+// branches share one level and one line.
 constexpr ControlSpec kProgramPage[] = {
     Label("Label12", {12, 16, 672, 23},
           "Составьте алгоритм по блок-схеме и определите результат его исполнения", 19),
-    Picture("Image1", {40, 49, PictureWidth, PictureHeight}),
+    Picture("Image1", {40, 49, PictureWidth, PictureHeight}).named("Блок-схема алгоритма"),
     Confirmation("Label13", {576, 55, 58, 23}, Right, 19),
-    Field("Edit9", {376, 56, 180, 25}).font(16).tab(0),
+    Field("Edit9", {376, 56, 180, 25})
+        .font(16)
+        .tab(0)
+        .named("Строка программы для блока 1 блок-схемы"),
     Confirmation("Label21", {576, 127, 58, 23}, Right, 19),
-    Field("Edit10", {376, 128, 180, 25}).font(16).tab(1),
+    Field("Edit10", {376, 128, 180, 25})
+        .font(16)
+        .tab(1)
+        .named("Строка программы для блока 2 блок-схемы"),
     Confirmation("Label22", {576, 175, 58, 23}, Right, 19),
-    Field("Edit11", {376, 176, 180, 25}).font(16).tab(2),
+    Field("Edit11", {376, 176, 180, 25})
+        .font(16)
+        .tab(2)
+        .named("Строка программы для блока 3 блок-схемы"),
     Confirmation("Label23", {576, 231, 58, 23}, Right, 19),
-    Field("Edit16", {376, 232, 180, 25}).font(16).tab(3),
+    Field("Edit16", {376, 232, 180, 25})
+        .font(16)
+        .tab(3)
+        .named("Строка программы для блока 4 блок-схемы"),
     Confirmation("Label24", {576, 303, 58, 23}, Right, 19),
-    Field("Edit17", {376, 304, 180, 25}).font(16).tab(4),
+    Field("Edit17", {376, 304, 180, 25})
+        .font(16)
+        .tab(4)
+        .named("Строка программы для блока 5 блок-схемы"),
     Confirmation("Label35", {576, 375, 58, 23}, Right, 19),
-    Field("Edit18", {376, 376, 180, 25}).font(16).tab(5),
+    Field("Edit18", {376, 376, 180, 25})
+        .font(16)
+        .tab(5)
+        .named("Строка программы для блоков 6 и 7 блок-схемы"),
     Frame("Bevel1", {722, 448, 145, 129}),
     Label("Label39", {750, 469, 94, 23}, "Результат:", 19),
     Confirmation("Label36", {576, 493, 58, 23}, Right, 19),
-    Field("Edit19", {376, 494, 180, 25}).font(16).tab(6),
-    Field("Edit21", {773, 510, 41, 25}).font(16).max(2).tab(8),
+    Field("Edit19", {376, 494, 180, 25})
+        .font(16)
+        .tab(6)
+        .named("Строка программы для блока 8 блок-схемы"),
+    Field("Edit21", {773, 510, 41, 25})
+        .font(16)
+        .max(2)
+        .tab(8)
+        .named("Результат исполнения алгоритма"),
     Confirmation("Label38", {764, 541, 58, 23}, Right, 19),
-    Field("Edit20", {376, 545, 180, 25}).font(16).tab(7),
+    Field("Edit20", {376, 545, 180, 25})
+        .font(16)
+        .tab(7)
+        .named("Строка программы для блока 9 блок-схемы"),
     Confirmation("Label37", {576, 545, 58, 23}, Right, 19),
 };
 
-// Basic instructions; the fields use the window's 11 px font.
+// Basic instructions; the fields use the window's 11 px font. Each field is named after the
+// question beside it, so a screen reader says what it asks for.
+constexpr const char *AssignmentQuestion = "Запишите инструкцию ПРИСВАИВАНИЕ";
+constexpr const char *EmptyQuestion = "Запишите ПУСТУЮ инструкцию";
+constexpr const char *IntegerQuestion = "Запишите ТИП \"целое число\"";
+constexpr const char *TimesQuestion = "Запишите математический знак \"умножение\"";
+
 constexpr ControlSpec kInstructionPage[] = {
     Confirmation("Label8", {563, 61, 46, 18}, Right, 15),
-    Label("Label5", {44, 63, 293, 19}, "Запишите инструкцию ПРИСВАИВАНИЕ", 16).keepSize(),
-    Field("Edit1", {408, 63, 121, 19}).max(2).tab(0),
+    Label("Label5", {44, 63, 293, 19}, AssignmentQuestion, 16).keepSize(),
+    Field("Edit1", {408, 63, 121, 19}).max(2).tab(0).named(AssignmentQuestion),
     Confirmation("Label9", {563, 109, 46, 18}, Right, 15),
-    Label("Label6", {44, 111, 234, 19}, "Запишите ПУСТУЮ инструкцию", 16),
-    Field("Edit2", {408, 111, 121, 19}).max(1).tab(1),
-    Label("Label7", {44, 159, 217, 19}, "Запишите ТИП \"целое число\"", 16),
-    Field("Edit3", {408, 159, 121, 19}).max(7).tab(2),
+    Label("Label6", {44, 111, 234, 19}, EmptyQuestion, 16),
+    Field("Edit2", {408, 111, 121, 19}).max(1).tab(1).named(EmptyQuestion),
+    Label("Label7", {44, 159, 217, 19}, IntegerQuestion, 16),
+    Field("Edit3", {408, 159, 121, 19}).max(7).tab(2).named(IntegerQuestion),
     Confirmation("Label10", {563, 160, 46, 18}, Right, 15),
-    Label("Label14", {44, 207, 332, 19}, "Запишите математический знак \"умножение\"", 16),
-    Field("Edit4", {408, 207, 121, 19}).max(1).tab(3),
+    Label("Label14", {44, 207, 332, 19}, TimesQuestion, 16),
+    Field("Edit4", {408, 207, 121, 19}).max(1).tab(3).named(TimesQuestion),
     Confirmation("Label11", {563, 208, 46, 18}, Right, 15),
     Confirmation("Label15", {723, 309, 46, 18}, Right, 15),
     Label("Label16", {44, 311, 213, 19}, "Запишите инструкцию цикла", 16),
-    // The loop row reads: field, "i", field, "1", field, "5", field, "WriteLn (i);".
-    Field("Edit5", {408, 311, 41, 19}).max(3).tab(4),
+    // The loop row reads: field, "i", field, "1", field, "5", field, "WriteLn (i);". Heard one
+    // at a time, each gap is named by the texts around it.
+    Field("Edit5", {408, 311, 41, 19})
+        .max(3)
+        .tab(4)
+        .named("Запишите инструкцию цикла, пропуск 1 из 4, перед «i»"),
     Label("Label17", {455, 311, 4, 19}, "i", 16),
-    Field("Edit6", {465, 311, 24, 19}).max(2).tab(5),
+    Field("Edit6", {465, 311, 24, 19})
+        .max(2)
+        .tab(5)
+        .named("Запишите инструкцию цикла, пропуск 2 из 4, между «i» и «1»"),
     Label("Label18", {495, 311, 9, 19}, "1", 16),
-    Field("Edit7", {510, 311, 24, 19}).max(2).tab(6),
+    Field("Edit7", {510, 311, 24, 19})
+        .max(2)
+        .tab(6)
+        .named("Запишите инструкцию цикла, пропуск 3 из 4, между «1» и «5»"),
     Label("Label19", {543, 311, 9, 19}, "5", 16),
-    Field("Edit8", {563, 311, 24, 19}).max(2).tab(7),
+    Field("Edit8", {563, 311, 24, 19})
+        .max(2)
+        .tab(7)
+        .named("Запишите инструкцию цикла, пропуск 4 из 4, между «5» и «WriteLn (i);»"),
     Label("Label20", {593, 311, 81, 19}, "WriteLn (i);", 16),
 };
 
 // Properties of an algorithm. On screen the fields run Edit12, Edit14, Edit13, Edit15; the
-// tab key still visits them in number order.
+// tab key still visits them in number order. Each field is named after the description it
+// stands at.
 constexpr ControlSpec kPropertiesPage[] = {
     Label("Label25", {80, 32, 439, 23}, "Сопоставьте свойства алгоритма с их значением:", 19)
         .navy(),
@@ -71,16 +121,33 @@ constexpr ControlSpec kPropertiesPage[] = {
     Label("Label27", {80, 120, 255, 23}, "2 - Детерминированность", 19).inBold(),
     Label("Label28", {80, 160, 209, 23}, "3 - Результативность", 19).inBold(),
     Label("Label29", {80, 200, 148, 23}, "4 - Понятность", 19).inBold(),
-    Field("Edit12", {90, 282, 16, 29}).font(19).max(1).tab(0),
+    Field("Edit12", {90, 282, 16, 29})
+        .font(19)
+        .max(1)
+        .tab(0)
+        .named("Номер свойства: исполнитель должен знать, какую команду выполнить следующей"),
     Label("Label31", {112, 287, 504, 19},
           "- исполнитель должен знать, какую команду выполнить следующей", 16),
-    Field("Edit14", {90, 331, 16, 29}).font(19).max(1).tab(2),
+    Field("Edit14", {90, 331, 16, 29})
+        .font(19)
+        .max(1)
+        .tab(2)
+        .named("Номер свойства: алгоритм должен быть понятен исполнителю"),
     Label("Label33", {112, 336, 350, 19}, "- алгоритм должен быть понятен исполнителю", 16),
-    Field("Edit13", {90, 379, 16, 29}).font(19).max(1).tab(1),
+    Field("Edit13", {90, 379, 16, 29})
+        .font(19)
+        .max(1)
+        .tab(1)
+        .named("Номер свойства: преобразование объекта из начального состояния в конечное за "
+               "конечное число шагов"),
     Label("Label32", {112, 384, 662, 19},
           "- преобразование объекта из начального состояния в конечное за конечное число шагов",
           16),
-    Field("Edit15", {90, 427, 16, 29}).font(19).max(1).tab(3),
+    Field("Edit15", {90, 427, 16, 29})
+        .font(19)
+        .max(1)
+        .tab(3)
+        .named("Номер свойства: алгоритм состоит из отдельных команд"),
     Label("Label30", {112, 432, 305, 19}, "- алгоритм состоит из отдельных команд", 16),
     Confirmation("Label34", {372, 529, 131, 23}, "Введено верно", 19),
 };
@@ -94,7 +161,7 @@ constexpr PageSpec kPages[] = {
 
 } // namespace
 
-const ui::QuizContent Content{
+const ui::QuizContent Content {
     .quiz = Key,
     .pages = kPages,
     .bar = {.timeCaption = "Время:", .timeValueLeft = 96},

@@ -1,0 +1,351 @@
+#include "quiz_access_checks.h"
+
+#include "accessibility_recorder.h"
+#include "answer_field.h"
+#include "quiz_window_checks.h"
+#include "unit1.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QHash>
+#include <QLabel>
+#include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <algorithm>
+
+namespace corvane::ui::testing {
+namespace {
+
+const QString ReadOnlyAfterTimeOut = QStringLiteral("Время вышло, поле только для чтения");
+constexpr int TicksPerMinute = 60;
+
+QString NameOf(const char *prefix, int number)
+{
+    return QString::fromLatin1(prefix) + QString::number(number);
+}
+
+template <typename T = QWidget> T *Child(const TForm1 &window, const QString &name)
+{
+    return window.findChild<T *>(name);
+}
+
+QAccessibleInterface *Access(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+bool Related(QAccessibleInterface *from, QAccessible::Relation relation, QObject *to)
+{
+    const auto related = from->relations(relation);
+    return std::any_of(related.begin(), related.end(),
+                       [to](const auto &entry) { return entry.first->object() == to; });
+}
+
+QString Describe(const QList<RecordedEvent> &events)
+{
+    QStringList parts;
+    for (const RecordedEvent &event : events) {
+        const QString object = event.object ? event.object->objectName() : QStringLiteral("?");
+        parts << QStringLiteral("%1:0x%2").arg(object).arg(int(event.type), 0, 16);
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QString FocusName()
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus != nullptr ? focus->objectName() : QStringLiteral("(no focus)");
+}
+
+bool TabBarHasFocus()
+{
+    return qobject_cast<QTabBar *>(QApplication::focusWidget()) != nullptr;
+}
+
+} // namespace
+
+QuizAccessChecks::QuizAccessChecks(const QuizContent &content, AccessExpectations expected)
+    : m_content(content)
+    , m_expected(std::move(expected))
+{ }
+
+QuizAccessChecks::~QuizAccessChecks() = default;
+
+void QuizAccessChecks::initTestCase()
+{
+    // The checks below count events; they mean something only if events are seen at all. A
+    // label without an accessible name of its own reports every new text as a new name:
+    // the one event a screen reader would announce for a countdown written into a label.
+    QLabel probe;
+    recorder::Clear();
+    probe.setText(QStringLiteral("10:00"));
+    QVERIFY2(recorder::Count(&probe, QAccessible::NameChanged) == 1,
+             "accessibility events are not being recorded");
+}
+
+void QuizAccessChecks::init()
+{
+    m_window = std::make_unique<TForm1>(m_content);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    recorder::Clear();
+}
+
+void QuizAccessChecks::cleanup()
+{
+    m_window.reset();
+}
+
+void QuizAccessChecks::fieldNames_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("name");
+    for (const auto &[field, name] : m_expected.fieldNames) {
+        QTest::newRow(qPrintable(field)) << field << name;
+    }
+}
+
+void QuizAccessChecks::fieldNames()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, name);
+    auto *widget = Child<AnswerField>(*m_window, field);
+    QVERIFY(widget != nullptr);
+    QAccessibleInterface *access = Access(widget);
+    QVERIFY(access != nullptr);
+    QCOMPARE(access->role(), QAccessible::EditableText);
+    QCOMPARE(access->text(QAccessible::Name), name);
+    QCOMPARE(access->text(QAccessible::Description), QString());
+    QVERIFY(access->state().editable);
+    QVERIFY(!access->state().readOnly);
+    // No hidden confirmation is offered as the field's label before its item is right.
+    QVERIFY(access->relations(QAccessible::Label).isEmpty());
+}
+
+void QuizAccessChecks::everyFieldHasAName()
+{
+    QSet<QString> named;
+    for (const auto &entry : m_expected.fieldNames) {
+        named.insert(entry.first);
+    }
+    QSet<QString> fields;
+    for (const AnswerField *field : m_window->findChildren<AnswerField *>()) {
+        fields.insert(field->objectName());
+        QVERIFY2(!field->accessibleName().isEmpty(), qPrintable(field->objectName()));
+    }
+    QCOMPARE(fields, named);
+}
+
+void QuizAccessChecks::correctItemDescribesItsFields_data()
+{
+    QTest::addColumn<int>("index");
+    const auto items = m_content.quiz.items;
+    for (int i = 0; i < int(items.size()); ++i) {
+        QTest::addRow("item %d (Edit%d)", i + 1, items[i].leadField()) << i;
+    }
+}
+
+void QuizAccessChecks::correctItemDescribesItsFields()
+{
+    QFETCH(int, index);
+    TForm1 &w = *m_window;
+    const AnswerItem &item = m_content.quiz.items[index];
+    TypeAnswers(w, item);
+    recorder::Clear();
+    w.Timer2Timer();
+
+    auto *label = Child<QLabel>(w, NameOf("Label", item.confirmation));
+    QVERIFY(!label->isHidden());
+    for (const Check &check : item.checks()) {
+        auto *field = Child<AnswerField>(w, NameOf("Edit", check.field));
+        QAccessibleInterface *access = Access(field);
+        QCOMPARE(access->text(QAccessible::Description), label->text());
+        QVERIFY(access->state().readOnly);
+        // Announced once: no interim description before the confirmation.
+        QCOMPARE(recorder::ReadOnlyChanges(field), 1);
+        QCOMPARE(recorder::Count(field, QAccessible::DescriptionChanged), 1);
+    }
+
+    auto *lead = Child<AnswerField>(w, NameOf("Edit", item.leadField()));
+    QVERIFY(Related(Access(lead), QAccessible::Label, label));
+    QVERIFY(Related(Access(label), QAccessible::Labelled, lead));
+
+    // Later passes find the item locked and tell nothing new.
+    recorder::Clear();
+    w.Timer2Timer();
+    QVERIFY2(recorder::Events().isEmpty(), qPrintable(Describe(recorder::Events())));
+}
+
+void QuizAccessChecks::timeOutDescribesFieldsAsReadOnly()
+{
+    TForm1 &w = *m_window;
+    const AnswerItem &answered = m_content.quiz.items[0];
+    TypeAnswers(w, answered);
+    w.Timer2Timer();
+    const QString confirmation = Child<QLabel>(w, NameOf("Label", answered.confirmation))->text();
+    QSet<QString> answeredFields;
+    for (const Check &check : answered.checks()) {
+        answeredFields.insert(NameOf("Edit", check.field));
+    }
+
+    for (int tick = 1; tick < m_expected.ticksToTimeOut; ++tick) {
+        w.Timer1Timer();
+    }
+    recorder::Clear();
+    w.Timer1Timer();
+
+    for (AnswerField *field : w.findChildren<AnswerField *>()) {
+        const QString name = field->objectName();
+        QAccessibleInterface *access = Access(field);
+        QVERIFY2(access->state().readOnly, qPrintable(name));
+        if (answeredFields.contains(name)) {
+            // Locked as right before: it keeps saying so, and nothing is sent again.
+            QCOMPARE(access->text(QAccessible::Description), confirmation);
+            QVERIFY2(recorder::EventsFor(field).isEmpty(), qPrintable(name));
+        } else {
+            QCOMPARE(access->text(QAccessible::Description), ReadOnlyAfterTimeOut);
+            QCOMPARE(recorder::ReadOnlyChanges(field), 1);
+            QCOMPARE(recorder::Count(field, QAccessible::DescriptionChanged), 1);
+            QVERIFY2(access->relations(QAccessible::Label).isEmpty(), qPrintable(name));
+        }
+    }
+}
+
+void QuizAccessChecks::barValuesNamedAndRead()
+{
+    TForm1 &w = *m_window;
+    const struct {
+        const char *label;
+        QString name;
+    } values[] = {
+        {"Label2", QStringLiteral("Осталось времени")},
+        {"Label4", QStringLiteral("Ваша оценка")},
+    };
+    w.Timer1Timer(); // the value read must be the one shown now, not the one at start
+    for (const auto &value : values) {
+        auto *label = Child<QLabel>(w, QString::fromLatin1(value.label));
+        QAccessibleInterface *access = Access(label);
+        QVERIFY(access != nullptr);
+        QCOMPARE(access->role(), QAccessible::StaticText);
+        QCOMPARE(access->text(QAccessible::Name), value.name);
+        QCOMPARE(access->text(QAccessible::Value), label->text());
+        QAccessibleTextInterface *text = access->textInterface();
+        QVERIFY(text != nullptr);
+        QCOMPARE(text->characterCount(), int(label->text().size()));
+        QCOMPARE(text->text(0, text->characterCount()), label->text());
+    }
+    QVERIFY(Child<QLabel>(w, QStringLiteral("Label2"))->text() != QStringLiteral("00:00"));
+}
+
+void QuizAccessChecks::countdownAnnouncesNothing()
+{
+    TForm1 &w = *m_window;
+    auto *time = Child<QLabel>(w, QStringLiteral("Label2"));
+    const QString before = time->text();
+    // Past a minute boundary, with the check passes in between, as the timers run them.
+    const int ticks = std::min(m_expected.ticksToTimeOut - 1, TicksPerMinute + 2);
+    for (int tick = 0; tick < ticks; ++tick) {
+        w.Timer1Timer();
+        w.Timer2Timer();
+        w.Timer2Timer();
+    }
+    QVERIFY(time->text() != before);
+    QVERIFY2(recorder::Events().isEmpty(), qPrintable(Describe(recorder::Events())));
+}
+
+void QuizAccessChecks::keyboardWalk_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("step");
+    const int ctrl = Qt::ControlModifier;
+    const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << ctrl << 1;
+    QTest::newRow("Ctrl+PageDown") << int(Qt::Key_PageDown) << ctrl << 1;
+    QTest::newRow("Ctrl+Shift+Tab") << int(Qt::Key_Tab) << ctrlShift << -1;
+    // What X11 keyboards send for Shift+Tab.
+    QTest::newRow("Ctrl+Shift+Backtab") << int(Qt::Key_Backtab) << ctrlShift << -1;
+    QTest::newRow("Ctrl+PageUp") << int(Qt::Key_PageUp) << ctrl << -1;
+}
+
+void QuizAccessChecks::keyboardWalk()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, step);
+    const auto press = [this](int k, int mods = Qt::NoModifier) {
+        QWidget *target = QApplication::focusWidget();
+        QTest::keyClick(target != nullptr ? target : m_window.get(), Qt::Key(k),
+                        Qt::KeyboardModifiers(mods));
+    };
+    const auto *pages = Child<QTabWidget>(*m_window, QStringLiteral("PageControl1"));
+    const int count = pages->count();
+    QCOMPARE(count, int(m_expected.tabOrders.size()));
+
+    // The window opens with the focus on the tabs; Tab enters the first page.
+    QVERIFY2(TabBarHasFocus(), qPrintable(FocusName()));
+    press(Qt::Key_Tab);
+    QCOMPARE(FocusName(), m_expected.tabOrders[0].first());
+
+    // Round all pages: the page shown gives its first field the focus, whether the keys come
+    // from a field or from the tabs, and whichever field of the page had it last time.
+    int page = 0;
+    for (int switches = 1; switches <= count; ++switches) {
+        press(key, modifiers);
+        page = (page + step + count) % count;
+        QCOMPARE(pages->currentIndex(), page);
+        const QStringList &order = m_expected.tabOrders[page];
+        QCOMPARE(FocusName(), order.first());
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            press(Qt::Key_Tab);
+            QCOMPARE(FocusName(), order[i]);
+        }
+        // Past the last field Tab goes to the tabs and on to the first field again.
+        press(Qt::Key_Tab);
+        QVERIFY2(TabBarHasFocus(), qPrintable(FocusName()));
+        QCOMPARE(pages->currentIndex(), page);
+        if (switches % 2 == 0) {
+            press(Qt::Key_Tab);
+            QCOMPARE(FocusName(), order.first());
+        }
+    }
+    QCOMPARE(page, 0);
+}
+
+void QuizAccessChecks::wholeQuizByKeyboard()
+{
+    TForm1 &w = *m_window;
+    QHash<QString, QString> answers;
+    for (const AnswerItem &item : m_content.quiz.items) {
+        for (const Check &check : item.checks()) {
+            answers.insert(
+                NameOf("Edit", check.field),
+                QStringView(check.expected.data(), qsizetype(check.expected.size())).toString());
+        }
+    }
+    const auto press = [](int k, int mods = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), Qt::KeyboardModifiers(mods));
+    };
+
+    press(Qt::Key_Tab);
+    for (qsizetype page = 0; page < m_expected.tabOrders.size(); ++page) {
+        if (page > 0) {
+            press(Qt::Key_PageDown, Qt::ControlModifier);
+        }
+        for (const QString &field : m_expected.tabOrders[page]) {
+            QCOMPARE(FocusName(), field);
+            // A field that starts with a wrong text has it selected on entry: typing replaces it.
+            TypeText(QApplication::focusWidget(), answers.value(field));
+            press(Qt::Key_Tab);
+        }
+    }
+    w.Timer2Timer();
+    QCOMPARE(w.correctCount(), int(m_content.quiz.items.size()));
+}
+
+} // namespace corvane::ui::testing

@@ -1,0 +1,88 @@
+#include "definition_content.h"
+#include "quiz_access_checks.h"
+#include "quiz_application.h"
+#include "unit1.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+using namespace corvane::ui::testing;
+
+namespace {
+
+AccessExpectations Expected()
+{
+    AccessExpectations e;
+    e.fieldNames = {
+        {"Edit4",
+         "Определение алгоритма, пропущенное слово 1 из 4: Алгоритм — это … "
+         "последовательность действий"},
+        {"Edit5",
+         "Определение алгоритма, пропущенное слово 2 из 4: объекта из … состояния в "
+         "конечное"},
+        {"Edit6", "Определение алгоритма, пропущенное слово 3 из 4: записанная с помощью …"},
+        {"Edit7", "Определение алгоритма, пропущенное слово 4 из 4: … исполнителю команд"},
+        {"Edit1", "Запишите инструкцию ПРИСВАИВАНИЕ"},
+        {"Edit2", "Запишите ПУСТУЮ инструкцию"},
+        {"Edit3", "Запишите ТИП \"целое число\""},
+        {"Edit8", "Исправьте ошибки в алгоритме, строка 3: var a, b : …"},
+        {"Edit9", "Исправьте ошибки в алгоритме, строка 6: ReadLn (…);"},
+        {"Edit10",
+         "Исправьте ошибки в алгоритме, строка 7: if a<b then WriteLn('a<b') … "
+         "WriteLn('a>b');"},
+        {"Edit11", "Исправьте ошибки в алгоритме, строка 8: ReadLn …"},
+        {"Edit12", "Номер свойства: исполнитель должен знать, какую команду выполнить следующей"},
+        {"Edit13",
+         "Номер свойства: преобразование объекта из начального состояния в конечное за "
+         "конечное число шагов"},
+        {"Edit14", "Номер свойства: алгоритм должен быть понятен исполнителю"},
+        {"Edit15", "Номер свойства: алгоритм состоит из отдельных команд"},
+    };
+    e.tabOrders = {
+        {"Edit4", "Edit5", "Edit6", "Edit7"},
+        {"Edit1", "Edit2", "Edit3"},
+        {"Edit8", "Edit9", "Edit10", "Edit11"},
+        {"Edit12", "Edit13", "Edit14", "Edit15"},
+    };
+    e.ticksToTimeOut = 421;
+    return e;
+}
+
+} // namespace
+
+// What only this quiz has: a sentence whose hidden words must not be read out.
+class DefinitionAccess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void definitionReadWithGaps()
+    {
+        corvane::ui::TForm1 window(corvane::definition::Content);
+        auto *definition = window.findChild<QLabel *>(QStringLiteral("Label11"));
+        QVERIFY(definition != nullptr);
+        const QString heard
+            = QAccessible::queryAccessibleInterface(definition)->text(QAccessible::Name);
+        QCOMPARE(heard,
+                 QStringLiteral("Алгоритм — это … последовательность действий, описывающая "
+                                "процесс преобразования объекта из … состояния в конечное, "
+                                "записанная с помощью … и … исполнителю команд."));
+        for (const char *hidden : {"конечная", "начального", "точных", "понятных"}) {
+            QVERIFY2(!heard.contains(QString::fromUtf8(hidden)), hidden);
+            QVERIFY(definition->text().contains(QString::fromUtf8(hidden)));
+        }
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    corvane::ui::EnsureTahoma();
+    QuizAccessChecks checks(corvane::definition::Content, Expected());
+    DefinitionAccess definition;
+    return QTest::qExec(&checks, argc, argv) | QTest::qExec(&definition, argc, argv);
+}
+
+#include "tst_definition_access.moc"

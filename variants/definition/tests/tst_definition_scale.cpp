@@ -1,0 +1,14 @@
+#include "definition_content.h"
+#include "quiz_application.h"
+#include "quiz_scale_checks.h"
+
+#include <QApplication>
+#include <QTest>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    corvane::ui::EnsureTahoma();
+    corvane::ui::testing::QuizScaleChecks checks(corvane::definition::Content);
+    return QTest::qExec(&checks, argc, argv);
+}

@@ -1,0 +1,112 @@
+#include "flowchart_content.h"
+#include "quiz_application.h"
+#include "quiz_scale_checks.h"
+#include "unit1.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <cmath>
+
+using corvane::ui::TForm1;
+using namespace corvane::ui::testing;
+
+namespace {
+
+constexpr int FullyDark = 40; // a line that covers whole device pixels
+constexpr int NearWhite = 215;
+constexpr int EdgeSearchFrom = 24; // logical px above a field's centre line
+constexpr int EdgeSearchTo = 8;
+constexpr int MinEdgePx = 30; // logical px of a block's top edge seen as one straight run
+constexpr int ProfilePx = 6; // device rows either side of the edge that must not be grey
+
+int GreyAt(const QImage &image, int x, int y)
+{
+    return qGray(image.pixel(x, y));
+}
+
+} // namespace
+
+// The picture as the window shows it, grabbed at the display scale of the test process.
+class FlowchartPictureAtScale : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void blockEdgeOneDevicePixelSharp_data()
+    {
+        // Each row: a field of page 1, and the columns of the picture where the block level
+        // with it has a straight top edge (the main column, or the "yes" branch).
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("fromX");
+        QTest::addColumn<int>("toX");
+        QTest::newRow("x := 0") << "Edit11" << 100 << 224;
+        QTest::newRow("for") << "Edit16" << 100 << 224;
+        QTest::newRow("yes branch") << "Edit18" << 24 << 150;
+        QTest::newRow("WriteLn") << "Edit19" << 100 << 224;
+    }
+
+    void blockEdgeOneDevicePixelSharp()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, fromX);
+        QFETCH(int, toX);
+        const qreal scale = DisplayScale();
+        if (scale != std::floor(scale)) {
+            QSKIP("a one pixel line covers whole device pixels at whole-number scales only");
+        }
+        const int s = int(scale);
+
+        TForm1 window(corvane::flowchart::Content);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage shot = window.grab().toImage();
+        QCOMPARE(shot.devicePixelRatio(), scale);
+        const QWidget *picture = window.findChild<QWidget *>(QStringLiteral("Image1"));
+        const QWidget *level = window.findChild<QWidget *>(field);
+        QVERIFY(picture != nullptr && level != nullptr);
+        const QPoint origin = picture->mapTo(&window, QPoint(0, 0));
+        const int centre = level->mapTo(&window, QPoint(0, 0)).y() + level->height() / 2;
+
+        // The block's top edge: the longest fully dark run in a row above its text.
+        int edgeRow = -1;
+        int edgeStart = 0;
+        int edgeLength = 0;
+        for (int y = (centre - EdgeSearchFrom) * s; y < (centre - EdgeSearchTo) * s; ++y) {
+            int run = 0;
+            for (int x = (origin.x() + fromX) * s; x < (origin.x() + toX) * s; ++x) {
+                run = GreyAt(shot, x, y) <= FullyDark ? run + 1 : 0;
+                if (run > edgeLength) {
+                    edgeLength = run;
+                    edgeStart = x - run + 1;
+                    edgeRow = y;
+                }
+            }
+        }
+        QVERIFY2(edgeLength >= MinEdgePx * s,
+                 qPrintable(QString("longest run %1").arg(edgeLength)));
+
+        // Drawn at the device's resolution, a one pixel line is `scale` black rows next to
+        // white; scaled up from a 100 % drawing, or drawn off the pixel grid, it has grey rows.
+        const int x = edgeStart + edgeLength / 4;
+        int darkRows = 0;
+        for (int y = edgeRow - ProfilePx; y <= edgeRow + ProfilePx; ++y) {
+            const int grey = GreyAt(shot, x, y);
+            QVERIFY2(grey <= FullyDark || grey >= NearWhite,
+                     qPrintable(QString("grey %1 at device row %2").arg(grey).arg(y)));
+            darkRows += grey <= FullyDark ? 1 : 0;
+        }
+        QCOMPARE(darkRows, s);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    corvane::ui::EnsureTahoma();
+    QuizScaleChecks checks(corvane::flowchart::Content);
+    FlowchartPictureAtScale picture;
+    return QTest::qExec(&checks, argc, argv) | QTest::qExec(&picture, argc, argv);
+}
+
+#include "tst_flowchart_scale.moc"
