@@ -13,7 +13,7 @@ void *__libc_realloc(void *pointer, std::size_t size);
 }
 
 namespace {
-std::atomic<unsigned long long> g_allocations {0};
+std::atomic<unsigned long long> g_allocations{0};
 }
 
 extern "C" {

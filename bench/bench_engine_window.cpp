@@ -114,7 +114,8 @@ corvane::Text SampleText(std::size_t length)
     return text;
 }
 
-template <corvane::Text (*Rule)(corvane::TextView)> void BM_TextRule(benchmark::State &state)
+template <corvane::Text (*Rule)(corvane::TextView)>
+void BM_TextRule(benchmark::State &state)
 {
     const corvane::Text text = SampleText(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {

@@ -41,7 +41,7 @@ int main(int argc, char *argv[])
         _exit(127);
     }
     int status = 0;
-    rusage usage {};
+    rusage usage{};
     if (wait4(child, &status, 0, &usage) < 0) {
         std::perror("wait4");
         return 1;

@@ -23,7 +23,7 @@ constexpr int MillisPerSecond = 1000;
 
 long long CpuMicros()
 {
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const auto micros = [](const timeval &t) {
         return static_cast<long long>(t.tv_sec) * MicrosPerSecond + t.tv_usec;

@@ -9,7 +9,7 @@ inline constexpr const char *LaunchTimeVariable = "CORVANE_BENCH_LAUNCH_NS";
 
 inline long long MonotonicNs()
 {
-    timespec now {};
+    timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
 }

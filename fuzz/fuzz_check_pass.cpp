@@ -34,13 +34,13 @@ using enum MatchRule;
 
 // One-field and four-field items, with every rule and a Cyrillic exact answer.
 constexpr AnswerItem Items[] = {
-    Item(8, Check {1, MatchExact, u":="}),
-    Item(34, Check {12, MatchExact, u"2"}, Check {13, MatchLower, u"x"},
-         Check {14, MatchCompact, u"a:=b"}, Check {15, MatchExact, u"1"}),
-    Item(10, Check {3, MatchLower, u"integer"}),
-    Item(11, Check {5, MatchCompact, u"varx,i:integer;"}),
-    Item(40, Check {20, MatchExact, u"конечная"}, Check {21, MatchLower, u"begin"},
-         Check {22, MatchCompact, u"end."}, Check {23, MatchLower, u"if"}),
+    Item(8, Check{1, MatchExact, u":="}),
+    Item(34, Check{12, MatchExact, u"2"}, Check{13, MatchLower, u"x"},
+         Check{14, MatchCompact, u"a:=b"}, Check{15, MatchExact, u"1"}),
+    Item(10, Check{3, MatchLower, u"integer"}),
+    Item(11, Check{5, MatchCompact, u"varx,i:integer;"}),
+    Item(40, Check{20, MatchExact, u"конечная"}, Check{21, MatchLower, u"begin"},
+         Check{22, MatchCompact, u"end."}, Check{23, MatchLower, u"if"}),
 };
 constexpr int ItemCount = static_cast<int>(std::size(Items));
 
@@ -49,7 +49,7 @@ constexpr GradeBand Scale[] = {{1, 2, u"3"}, {4, 4, u"4"}, {5, 5, u"5"}};
 constexpr TextView InitialGrade = u"2";
 
 constexpr FieldId LockOrder[] = {12, 13, 14, 15, 1, 3, 5, 20, 21, 22, 23};
-constexpr QuizSpec Quiz {Items, Scale, 1, u"01:00", LockOrder, true};
+constexpr QuizSpec Quiz{Items, Scale, 1, u"01:00", LockOrder, true};
 constexpr TextView TimeOverText = u"00:00";
 
 // What the student types is glued from these: the answers, their pieces, their near misses and
@@ -97,7 +97,7 @@ public:
     Input(const std::uint8_t *data, std::size_t size)
         : m_data(data)
         , m_size(size)
-    { }
+    {}
 
     bool done() const { return m_at >= m_size; }
     std::uint8_t next() { return m_at < m_size ? m_data[m_at++] : 0; }
@@ -233,7 +233,7 @@ private:
     int m_count = 0;
     QuizClock m_clock = StartClock(Quiz);
     bool m_timeOver = false;
-    std::array<bool, ItemCount> m_counted {};
+    std::array<bool, ItemCount> m_counted{};
 
     TextView grade() const { return m_board.bar.at(BarLabel::GradeValue); }
 
@@ -321,7 +321,7 @@ private:
             Require(m_board.locks
                     == std::vector<FieldId>(std::begin(LockOrder), std::end(LockOrder)));
             Require(m_board.redLabels
-                    == std::vector<BarLabel> {BarLabel::GradeValue, BarLabel::GradeCaption});
+                    == std::vector<BarLabel>{BarLabel::GradeValue, BarLabel::GradeCaption});
             m_timeOver = true;
         } else {
             Require(result == TickResult::Rearm);

@@ -43,8 +43,8 @@ bool Replay(const fs::path &file)
         std::cerr << "cannot read " << file << '\n';
         return false;
     }
-    const std::vector<char> bytes {std::istreambuf_iterator<char>(stream),
-                                   std::istreambuf_iterator<char>()};
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(stream),
+                                  std::istreambuf_iterator<char>()};
     // Own copy of exactly the input's size, so that AddressSanitizer sees any read past it.
     std::vector<std::uint8_t> input(bytes.begin(), bytes.end());
     // Named before it runs: a target that traps leaves its input as the last line.

@@ -82,7 +82,8 @@ QString TextOf(corvane::TextView text)
     return QStringView(text.data(), static_cast<qsizetype>(text.size())).toString();
 }
 
-template <typename T> T *Child(const char *name)
+template <typename T>
+T *Child(const char *name)
 {
     return script.window->findChild<T *>(QString::fromLatin1(name));
 }

@@ -50,7 +50,7 @@ QRect AnswerField::characterRect(int offset) const
     const QFontMetrics metrics(font());
     const QRect cursor = cursorRect();
     const int x = cursor.center().x() + metrics.horizontalAdvance(shown.left(offset))
-        - metrics.horizontalAdvance(shown.left(cursorPosition()));
+                  - metrics.horizontalAdvance(shown.left(cursorPosition()));
     return QRect(x, cursor.top(), metrics.horizontalAdvance(shown.mid(offset, 1)), cursor.height());
 }
 

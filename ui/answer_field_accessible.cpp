@@ -23,7 +23,7 @@ QAccessibleInterface *AnswerFieldFactory(const QString &className, QObject *obje
 
 AnswerFieldAccessible::AnswerFieldAccessible(AnswerField *field)
     : QAccessibleWidget(field, QAccessible::EditableText)
-{ }
+{}
 
 AnswerField *AnswerFieldAccessible::field() const
 {

@@ -13,7 +13,7 @@ class BarValueAccessible : public QAccessibleWidget, public QAccessibleTextInter
 public:
     explicit BarValueAccessible(QLabel *label)
         : QAccessibleWidget(label, QAccessible::StaticText)
-    { }
+    {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -74,12 +74,12 @@ public:
         *endOffset = 0;
     }
     int selectionCount() const override { return 0; }
-    void addSelection(int, int) override { }
-    void removeSelection(int) override { }
-    void setSelection(int, int, int) override { }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override { }
-    void scrollToSubstring(int, int) override { }
+    void setCursorPosition(int) override {}
+    void scrollToSubstring(int, int) override {}
     QString attributes(int offset, int *startOffset, int *endOffset) const override
     {
         *startOffset = offset;

@@ -132,8 +132,7 @@ QFont ControlFont(const QFont &base, const ControlSpec &spec)
     return font;
 }
 
-void BuildPage(QWidget *page, const PageSpec &spec, const QuizContent &content,
-               WidgetBoard &board)
+void BuildPage(QWidget *page, const PageSpec &spec, const QuizContent &content, WidgetBoard &board)
 {
     page->setObjectName(QString::fromLatin1(spec.name));
     QHash<QByteArray, QLabel *> labels;

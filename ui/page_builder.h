@@ -13,8 +13,7 @@ class WidgetBoard;
 
 // Creates one page's widgets from its table, registers fields and confirmation labels with
 // the board, and sets the page's tab order.
-void BuildPage(QWidget *page, const PageSpec &spec, const QuizContent &content,
-               WidgetBoard &board);
+void BuildPage(QWidget *page, const PageSpec &spec, const QuizContent &content, WidgetBoard &board);
 
 // The window's font at a control's pixel size and style.
 QFont ControlFont(const QFont &base, const ControlSpec &spec);

@@ -72,7 +72,10 @@ public:
     constexpr ControlSpec max(int length) const { return with(&ControlSpec::maxLength, length); }
     constexpr ControlSpec tab(int order) const { return with(&ControlSpec::tabOrder, order); }
     constexpr ControlSpec initially(const char *t) const { return with(&ControlSpec::text, t); }
-    constexpr ControlSpec named(const char *n) const { return with(&ControlSpec::accessibleName, n); }
+    constexpr ControlSpec named(const char *n) const
+    {
+        return with(&ControlSpec::accessibleName, n);
+    }
     constexpr ControlSpec over(const char *label, const char *word) const
     {
         ControlSpec copy = *this;

@@ -46,9 +46,8 @@ QTimer *ArmedTimer(QObject *owner, const char *name, int intervalMs)
 } // namespace
 
 TForm1::TForm1(const QuizContent &content, QWidget *parent)
-    : QWidget(parent,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                  | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
     , m_content(content)
     , m_clock(StartClock(content.quiz))
 {
@@ -85,9 +84,8 @@ void TForm1::buildBar()
 
     PlaceBarLabel(new QLabel(Panel1), "Label1", m_content.bar.timeCaption, TimeCaptionLeft);
     auto *time = new BarValueLabel(QString::fromUtf8(texts::TimeValueName), Panel1);
-    m_board.setBarLabel(
-        BarLabel::TimeValue,
-        PlaceBarLabel(time, "Label2", texts::TimePlaceholder, m_content.bar.timeValueLeft));
+    m_board.setBarLabel(BarLabel::TimeValue, PlaceBarLabel(time, "Label2", texts::TimePlaceholder,
+                                                           m_content.bar.timeValueLeft));
     m_board.setBarLabel(
         BarLabel::GradeCaption,
         PlaceBarLabel(new QLabel(Panel1), "Label3", texts::GradeCaption, GradeCaptionLeft));

@@ -39,8 +39,8 @@ public:
 private:
     QLabel *barLabel(BarLabel role) const;
 
-    std::vector<AnswerField *> m_fields;       // by FieldId; gaps are null
-    std::vector<QLabel *> m_labels;     // by LabelId; gaps are null
+    std::vector<AnswerField *> m_fields; // by FieldId; gaps are null
+    std::vector<QLabel *> m_labels;      // by LabelId; gaps are null
     QLabel *m_bar[3] = {nullptr, nullptr, nullptr};
     QString m_lastRead; // keeps the text that fieldText's view points into
     LockDescriptions m_lockDescriptions;

@@ -19,10 +19,10 @@ public:
     };
 
     std::map<FieldId, Field> fields;
-    std::vector<LabelId> shown;           // confirmation labels, in the order they were shown
-    std::vector<FieldId> reads;           // every fieldText call, in order
-    std::vector<FieldId> locks;           // every lockField call, in order
-    std::vector<BarLabel> redLabels;      // turnBarLabelRed calls, in order
+    std::vector<LabelId> shown;      // confirmation labels, in the order they were shown
+    std::vector<FieldId> reads;      // every fieldText call, in order
+    std::vector<FieldId> locks;      // every lockField call, in order
+    std::vector<BarLabel> redLabels; // turnBarLabelRed calls, in order
     std::map<BarLabel, Text> bar{{BarLabel::GradeValue, u"2"}};
     int barWrites = 0;
 

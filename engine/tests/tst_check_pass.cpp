@@ -16,8 +16,8 @@ using enum MatchRule;
 // A small quiz with a one-field item on each side of a four-field one.
 constexpr AnswerItem kItems[] = {
     Item(8, Check{1, MatchExact, u":="}),
-    Item(34, Check{12, MatchExact, u"2"}, Check{13, MatchExact, u"3"},
-         Check{14, MatchExact, u"4"}, Check{15, MatchExact, u"1"}),
+    Item(34, Check{12, MatchExact, u"2"}, Check{13, MatchExact, u"3"}, Check{14, MatchExact, u"4"},
+         Check{15, MatchExact, u"1"}),
     Item(10, Check{3, MatchLower, u"integer"}),
 };
 constexpr GradeBand kScale[] = {{1, 1, u"3"}, {2, 2, u"4"}, {3, 3, u"5"}};

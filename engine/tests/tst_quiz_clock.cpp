@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TimelineCase{7, 1, "06:59"}, TimelineCase{7, 411, "00:09"},
                       TimelineCase{7, 420, "00:00"}, TimelineCase{1, 1, "00:59"}),
     [](const auto &info) {
-        return "Limit" + std::to_string(info.param.limit) + "Tick" +
-               std::to_string(info.param.tick);
+        return "Limit" + std::to_string(info.param.limit) + "Tick"
+               + std::to_string(info.param.tick);
     });
 
 struct TimeOverCase {

@@ -109,7 +109,9 @@ const FoldCase kFoldCases[] = {
     {"DigitsAndSigns", u"X := 0;", u"x := 0;", u"x:=0;"},
     {"CyrillicUnchanged", u"ЁЖ Ая", u"ЁЖ Ая", u"ЁЖАя"},
     {"OnlySpaceDropped", u"a\tb\u00A0c d", u"a\tb\u00A0c d", u"a\tb\u00A0cd"},
-    {"LoneSurrogatesKept", u"\xDC00 A\xD800", u"\xDC00 a\xD800", u"\xDC00" u"a\xD800"},
+    {"LoneSurrogatesKept", u"\xDC00 A\xD800", u"\xDC00 a\xD800",
+     u"\xDC00"
+     u"a\xD800"},
     {"KelvinAndDottedI", u"\u212A\u0130", u"\u212A\u0130", u"\u212A\u0130"},
 };
 
@@ -135,8 +137,8 @@ TEST(TextRules, EveryUnitOutsideAsciiCapitalsIsKept)
 {
     for (unsigned unit = 0; unit <= 0xFFFF; ++unit) {
         const char16_t in = static_cast<char16_t>(unit);
-        const char16_t expected =
-            (in >= u'A' && in <= u'Z') ? static_cast<char16_t>(in + (u'a' - u'A')) : in;
+        const char16_t expected
+            = (in >= u'A' && in <= u'Z') ? static_cast<char16_t>(in + (u'a' - u'A')) : in;
         ASSERT_EQ(LowerAscii(TextView(&in, 1)), Text(1, expected)) << "unit " << unit;
     }
 }

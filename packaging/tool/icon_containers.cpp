@@ -68,9 +68,9 @@ QByteArray IcoBitmap(const QImage &source)
     AppendLe32(bitmap, BitmapHeaderSize);
     AppendLe32(bitmap, static_cast<quint32>(width));
     AppendLe32(bitmap, static_cast<quint32>(2 * height));
-    AppendLe16(bitmap, 1); // planes
+    AppendLe16(bitmap, 1);  // planes
     AppendLe16(bitmap, 32); // bits per pixel
-    AppendLe32(bitmap, 0); // no compression
+    AppendLe32(bitmap, 0);  // no compression
     AppendLe32(bitmap, colourBytes + maskBytes);
     for (int unused = 0; unused < 4; ++unused) {
         AppendLe32(bitmap, 0); // resolution and palette: none
@@ -134,7 +134,7 @@ QByteArray MakeIco(const QList<QImage> &images)
         file.append(char(images[i].height() % MaximumIcoSize));
         file.append(char(0)); // no palette
         file.append(char(0)); // reserved
-        AppendLe16(file, 1); // planes
+        AppendLe16(file, 1);  // planes
         AppendLe16(file, 32); // bits per pixel
         AppendLe32(file, static_cast<quint32>(bitmaps[i].size()));
         AppendLe32(file, offset);

@@ -16,7 +16,7 @@ QList<RecordedEvent> &Recorded()
 class RecordingBridge : public QAccessibleBridge
 {
 public:
-    void setRootObject(QAccessibleInterface *) override { }
+    void setRootObject(QAccessibleInterface *) override {}
     void notifyAccessibilityUpdate(QAccessibleEvent *event) override
     {
         RecordedEvent recorded;

@@ -27,7 +27,8 @@ QString NameOf(const char *prefix, int number)
     return QString::fromLatin1(prefix) + QString::number(number);
 }
 
-template <typename T = QWidget> T *Child(const TForm1 &window, const QString &name)
+template <typename T = QWidget>
+T *Child(const TForm1 &window, const QString &name)
 {
     return window.findChild<T *>(name);
 }
@@ -70,7 +71,7 @@ bool TabBarHasFocus()
 QuizAccessChecks::QuizAccessChecks(const QuizContent &content, AccessExpectations expected)
     : m_content(content)
     , m_expected(std::move(expected))
-{ }
+{}
 
 QuizAccessChecks::~QuizAccessChecks() = default;
 

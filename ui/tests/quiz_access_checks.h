@@ -19,8 +19,8 @@ namespace corvane::ui::testing {
 // each quiz's test.
 struct AccessExpectations {
     QList<QPair<QString, QString>> fieldNames; // every field with its accessible name
-    QList<QStringList> tabOrders; // per page, the fields in the order Tab visits them
-    int ticksToTimeOut = 0; // the countdown tick that locks every field
+    QList<QStringList> tabOrders;              // per page, the fields in the order Tab visits them
+    int ticksToTimeOut = 0;                    // the countdown tick that locks every field
 };
 
 // Screen reader and keyboard checks every quiz window must pass, through Qt's accessibility

@@ -15,11 +15,12 @@
 namespace corvane::ui::testing {
 namespace {
 
-constexpr int InkGrey = 128; // darker than this, an opaque pixel shows ink
+constexpr int InkGrey = 128;        // darker than this, an opaque pixel shows ink
 constexpr qreal WordGapShare = 0.8; // of a space's width: blank columns that part two words
-constexpr int CanvasRoomPx = 24; // logical px around a label's text when drawn unclipped
+constexpr int CanvasRoomPx = 24;    // logical px around a label's text when drawn unclipped
 
-template <typename T = QWidget> T *Child(const TForm1 &window, const QString &name)
+template <typename T = QWidget>
+T *Child(const TForm1 &window, const QString &name)
 {
     return window.findChild<T *>(name);
 }
@@ -76,7 +77,7 @@ bool IsInk(QRgb pixel)
 
 QuizScaleChecks::QuizScaleChecks(const QuizContent &content)
     : m_content(content)
-{ }
+{}
 
 QuizScaleChecks::~QuizScaleChecks() = default;
 
@@ -130,7 +131,7 @@ void QuizScaleChecks::labelsShowTheirWholeText()
     const auto *widget = Child<QLabel>(*m_window, label);
     QVERIFY(widget != nullptr);
     const QPoint room(CanvasRoomPx, CanvasRoomPx);
-    const QRect bounds = widget->rect().translated(room); // what the label may paint
+    const QRect bounds = widget->rect().translated(room);         // what the label may paint
     const QRect placed = widget->contentsRect().translated(room); // where it puts its text
     const QSize canvas = widget->size() + 2 * QSize(CanvasRoomPx, CanvasRoomPx);
 
@@ -142,7 +143,7 @@ void QuizScaleChecks::labelsShowTheirWholeText()
         painter.setFont(widget->font());
         painter.setPen(Qt::black);
         const int flags = int(widget->alignment()) | (widget->wordWrap() ? Qt::TextWordWrap : 0)
-            | Qt::TextDontClip;
+                          | Qt::TextDontClip;
         painter.drawText(placed, flags, widget->text());
     }
 
@@ -157,11 +158,10 @@ void QuizScaleChecks::labelsShowTheirWholeText()
             ++ink;
             const bool inside
                 = x >= columns.from && x < columns.to && y >= rows.from && y < rows.to;
-            QVERIFY2(inside,
-                     qPrintable(QStringLiteral("ink at device %1,%2 outside %3 x %4")
-                                    .arg(x - columns.from)
-                                    .arg(y - rows.from)
-                                    .arg(Show(columns, scale), Show(rows, scale))));
+            QVERIFY2(inside, qPrintable(QStringLiteral("ink at device %1,%2 outside %3 x %4")
+                                            .arg(x - columns.from)
+                                            .arg(y - rows.from)
+                                            .arg(Show(columns, scale), Show(rows, scale))));
         }
     }
     QVERIFY2(ink > 0, "the label's text left no ink at all");
@@ -207,7 +207,7 @@ void QuizScaleChecks::coveringFieldsHideTheirWords()
     const Span coverRows = DeviceSpan(place.top(), place.height(), scale);
     const auto inkAt = [&alone](int x, int y) {
         return x >= 0 && y >= 0 && x < alone.width() && y < alone.height()
-            && IsInk(alone.pixel(x, y));
+               && IsInk(alone.pixel(x, y));
     };
 
     std::vector<bool> inkedColumns(alone.width(), false);

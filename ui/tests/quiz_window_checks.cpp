@@ -76,9 +76,9 @@ void TypeAnswers(TForm1 &window, const AnswerItem &item)
     for (const Check &check : item.checks()) {
         AnswerField *field = FieldOf(window, check.field);
         field->clear();
-        TypeText(field, QStringView(check.expected.data(),
-                                    static_cast<qsizetype>(check.expected.size()))
-                            .toString());
+        TypeText(field,
+                 QStringView(check.expected.data(), static_cast<qsizetype>(check.expected.size()))
+                     .toString());
     }
 }
 

@@ -18,17 +18,17 @@ namespace corvane::ui::testing {
 // What a quiz's window must show, written out by each quiz's test independently of the
 // content tables the window is built from.
 struct WindowExpectations {
-    QStringList pageNames;         // object names of the pages, in tab order
+    QStringList pageNames; // object names of the pages, in tab order
     QStringList tabCaptions;
-    QList<QStringList> tabOrders;  // per page, the fields in the order Tab visits them
+    QList<QStringList> tabOrders; // per page, the fields in the order Tab visits them
     QString timeCaption;
     int timeValueLeft = 0;
     QString initialTime;
-    int ticksToTimeOut = 0;        // the tick that locks every field
+    int ticksToTimeOut = 0; // the tick that locks every field
     bool gradeTurnsRed = false;
     int fieldCount = 0;
-    QStringList gradesByCount;     // the grade shown after 0, 1, 2, ... items are right
-    int labelWidthTolerance = 0;   // px between a self-sizing label and its design width
+    QStringList gradesByCount;   // the grade shown after 0, 1, 2, ... items are right
+    int labelWidthTolerance = 0; // px between a self-sizing label and its design width
 };
 
 // The checks every quiz window must pass, run by each quiz's test over its own content.

@@ -16,8 +16,8 @@ constexpr AnswerItem kItems[] = {
     // The four corrections of the program listing.
     Item(24, Check{8, MatchLower, u"integer;"}, Check{9, MatchLower, u"b"},
          Check{10, MatchLower, u"else"}, Check{11, MatchLower, u";"}),
-    Item(34, Check{12, MatchExact, u"2"}, Check{13, MatchExact, u"3"},
-         Check{14, MatchExact, u"4"}, Check{15, MatchExact, u"1"}),
+    Item(34, Check{12, MatchExact, u"2"}, Check{13, MatchExact, u"3"}, Check{14, MatchExact, u"4"},
+         Check{15, MatchExact, u"1"}),
 };
 
 // Fewer than three right answers earn no band: the grade stays at its initial "2".

@@ -167,7 +167,7 @@ constexpr PageSpec kPages[] = {
 
 } // namespace
 
-const ui::QuizContent Content {
+const ui::QuizContent Content{
     .quiz = Key,
     .pages = kPages,
     .bar = {.timeCaption = "Осталось времени:", .timeValueLeft = 200},

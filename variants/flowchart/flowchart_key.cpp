@@ -11,10 +11,10 @@ constexpr AnswerItem kItems[] = {
     Item(9, Check{2, MatchExact, u";"}),
     Item(10, Check{3, MatchLower, u"integer"}),
     Item(11, Check{4, MatchExact, u"*"}),
-    Item(34, Check{12, MatchExact, u"2"}, Check{13, MatchExact, u"3"},
-         Check{14, MatchExact, u"4"}, Check{15, MatchExact, u"1"}),
-    Item(15, Check{5, MatchLower, u"for"}, Check{6, MatchExact, u":="},
-         Check{7, MatchLower, u"to"}, Check{8, MatchLower, u"do"}),
+    Item(34, Check{12, MatchExact, u"2"}, Check{13, MatchExact, u"3"}, Check{14, MatchExact, u"4"},
+         Check{15, MatchExact, u"1"}),
+    Item(15, Check{5, MatchLower, u"for"}, Check{6, MatchExact, u":="}, Check{7, MatchLower, u"to"},
+         Check{8, MatchLower, u"do"}),
     Item(13, Check{9, MatchCompact, u"varx,i:integer;"}),
     Item(21, Check{10, MatchCompact, u"begin"}),
     Item(22, Check{11, MatchCompact, u"x:=0;"}),
@@ -32,8 +32,8 @@ constexpr GradeBand kScale[] = {
     {1, 3, u"2"}, {4, 6, u"3-"}, {7, 9, u"3"}, {10, 11, u"4-"}, {12, 14, u"4"}, {15, 15, u"5"},
 };
 
-constexpr FieldId kLockOrder[] = {12, 13, 14, 15, 3, 2, 1,  5,  6,  7,  8,
-                                  4,  9,  10, 11, 16, 17, 18, 19, 20, 21};
+constexpr FieldId kLockOrder[]
+    = {12, 13, 14, 15, 3, 2, 1, 5, 6, 7, 8, 4, 9, 10, 11, 16, 17, 18, 19, 20, 21};
 
 } // namespace
 

@@ -161,7 +161,7 @@ constexpr PageSpec kPages[] = {
 
 } // namespace
 
-const ui::QuizContent Content {
+const ui::QuizContent Content{
     .quiz = Key,
     .pages = kPages,
     .bar = {.timeCaption = "Время:", .timeValueLeft = 96},

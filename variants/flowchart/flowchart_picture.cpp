@@ -14,14 +14,14 @@ namespace {
 
 // Every coordinate ends in .5: a 1 px line then covers whole pixels both at 100 % and at
 // 200 %, so the antialiased edges come out black instead of two grey rows.
-constexpr qreal MidX = 162.5; // the main column
-constexpr qreal YesX = 80.5; // the column of the "yes" branch
-constexpr qreal NoX = 244.5; // the column of the "no" branch
-constexpr qreal LoopBackX = 8.5; // the loop's way back runs up the left edge
-constexpr qreal ExitX = 315.5; // the way out of the loop runs down the right edge
-constexpr qreal JoinY = 372.5; // where the two branches meet
+constexpr qreal MidX = 162.5;      // the main column
+constexpr qreal YesX = 80.5;       // the column of the "yes" branch
+constexpr qreal NoX = 244.5;       // the column of the "no" branch
+constexpr qreal LoopBackX = 8.5;   // the loop's way back runs up the left edge
+constexpr qreal ExitX = 315.5;     // the way out of the loop runs down the right edge
+constexpr qreal JoinY = 372.5;     // where the two branches meet
 constexpr qreal LoopBackY = 390.5; // the bottom of the way back
-constexpr qreal ExitY = 414.5; // where the way out turns back to the main column
+constexpr qreal ExitY = 414.5;     // where the way out turns back to the main column
 
 constexpr qreal LineWidth = 1.0;
 constexpr qreal ArrowLength = 8.0;
@@ -29,9 +29,9 @@ constexpr qreal ArrowHalfWidth = 4.0;
 constexpr int TextPixelSize = 15;
 constexpr int MarkPixelSize = 11;
 constexpr qreal TextPadding = 10.0; // free space between a text and its block's sides
-constexpr qreal Slant = 12.0; // horizontal lean of the parallelograms
-constexpr qreal LoopPoint = 14.0; // how far the loop header's corners stick out
-constexpr qreal MarkGap = 3.0; // distance of a branch mark from its line and corner
+constexpr qreal Slant = 12.0;       // horizontal lean of the parallelograms
+constexpr qreal LoopPoint = 14.0;   // how far the loop header's corners stick out
+constexpr qreal MarkGap = 3.0;      // distance of a branch mark from its line and corner
 
 enum class Shape { Data, Terminal, Process, Loop, Decision };
 
@@ -184,12 +184,11 @@ void PaintFlowchart(QPainter &painter)
 
     // Both branches meet and go back up the left edge into the loop header.
     painter.drawPolyline(QPolygonF({bottomOf(Yes), {YesX, JoinY}, {NoX, JoinY}, bottomOf(No)}));
-    DrawArrow(painter,
-              {{MidX, JoinY},
-               {MidX, LoopBackY},
-               {LoopBackX, LoopBackY},
-               {LoopBackX, Blocks[For].centreY},
-               leftOf(For)});
+    DrawArrow(painter, {{MidX, JoinY},
+                        {MidX, LoopBackY},
+                        {LoopBackX, LoopBackY},
+                        {LoopBackX, Blocks[For].centreY},
+                        leftOf(For)});
 
     // When the loop is done, the way out goes round the branches to the output block.
     DrawArrow(

@@ -54,8 +54,8 @@ QRect WordInLabel(const QLabel &label, const QString &word)
             line = candidate;
         }
         if (next.startsWith(word)) {
-            const int right = metrics.horizontalAdvance(line.left(line.size() - next.size()) +
-                                                        word);
+            const int right
+                = metrics.horizontalAdvance(line.left(line.size() - next.size()) + word);
             const int left = metrics.horizontalAdvance(line.left(line.size() - next.size()));
             return QRect(label.x() + left, label.y() + lineIndex * metrics.lineSpacing(),
                          right - left, metrics.height());
@@ -97,8 +97,7 @@ private slots:
         const auto restoreTahoma = qScopeGuard([] { corvane::ui::EnsureTahoma(); });
         TForm1 window(corvane::definition::Content);
         const auto *definition = window.findChild<QLabel *>("Label11");
-        QCOMPARE(QFontInfo(definition->font()).family() == QLatin1String("Tahoma"),
-                 builtInTahoma);
+        QCOMPARE(QFontInfo(definition->font()).family() == QLatin1String("Tahoma"), builtInTahoma);
 
         const struct {
             const char *field;
@@ -118,9 +117,10 @@ private slots:
             // Every other word's ink stays in sight (a field may touch the line gap).
             for (const QString &other : allWords) {
                 if (other != cover.word) {
-                    QVERIFY2(!field.intersects(InkOf(*definition, other)),
-                             qPrintable(QStringLiteral("%1 covers %2")
-                                            .arg(QLatin1String(cover.field), other)));
+                    QVERIFY2(
+                        !field.intersects(InkOf(*definition, other)),
+                        qPrintable(
+                            QStringLiteral("%1 covers %2").arg(QLatin1String(cover.field), other)));
                 }
             }
         }
@@ -132,9 +132,10 @@ private slots:
         QTest::addColumn<QString>("confirmation");
         QTest::addColumn<bool>("counted");
 
-        const Typing words{
-            {"Edit4", "конечная"}, {"Edit5", "начального"}, {"Edit6", "точных"},
-            {"Edit7", "понятных"}};
+        const Typing words{{"Edit4", "конечная"},
+                           {"Edit5", "начального"},
+                           {"Edit6", "точных"},
+                           {"Edit7", "понятных"}};
         QTest::newRow("definition words") << words << "Label13" << true;
         Typing capital = words;
         capital[0].second = "Конечная";
@@ -153,8 +154,7 @@ private slots:
             << Typing{{"Edit8", "integer"}, {"Edit9", "b"}, {"Edit10", "else"}, {"Edit11", ";"}}
             << "Label24" << false;
         QTest::newRow("listing type spaced, cut at eight")
-            << Typing{{"Edit8", " integer;"}, {"Edit9", "b"}, {"Edit10", "else"},
-                      {"Edit11", ";"}}
+            << Typing{{"Edit8", " integer;"}, {"Edit9", "b"}, {"Edit10", "else"}, {"Edit11", ";"}}
             << "Label24" << false;
         QTest::newRow("listing as prefilled") << Typing{} << "Label24" << false;
         QTest::newRow("properties")

@@ -28,9 +28,9 @@ constexpr int EndField = 545;
 constexpr int DarkGrey = 128; // below this a pixel counts as ink
 constexpr int FullyDark = 40; // a line that covers whole pixels
 constexpr int NearWhite = 215;
-constexpr int BandHalf = 8; // a block's text lies within this distance of its centre line
+constexpr int BandHalf = 8;           // a block's text lies within this distance of its centre line
 constexpr int MinInkPerHalfBand = 25; // a thin line across a half band gives at most 8
-constexpr int SideStrip = 24; // width of the strips along the left and right edges
+constexpr int SideStrip = 24;         // width of the strips along the left and right edges
 
 qreal CentreOf(int fieldTop)
 {
@@ -269,7 +269,7 @@ void TestFlowchartPicture::horizontalEdgesSharpAtDoubleScale()
     const QImage &image = Picture(Scale);
     const qreal centre = CentreOf(fieldTop);
     int edgeRow = -1;
-    Run edge {0, 0};
+    Run edge{0, 0};
     for (int y = int((centre - 24) * Scale); y < int((centre - BandHalf) * Scale); ++y) {
         for (const Run &run : RunsInRow(image, y, fromX * Scale, toX * Scale, FullyDark)) {
             if (run.length > edge.length) {

@@ -18,7 +18,7 @@ constexpr int NearWhite = 215;
 constexpr int EdgeSearchFrom = 24; // logical px above a field's centre line
 constexpr int EdgeSearchTo = 8;
 constexpr int MinEdgePx = 30; // logical px of a block's top edge seen as one straight run
-constexpr int ProfilePx = 6; // device rows either side of the edge that must not be grey
+constexpr int ProfilePx = 6;  // device rows either side of the edge that must not be grey
 
 int GreyAt(const QImage &image, int x, int y)
 {

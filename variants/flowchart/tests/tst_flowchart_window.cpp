@@ -28,8 +28,8 @@ WindowExpectations Expected()
     e.ticksToTimeOut = 601;
     e.gradeTurnsRed = true;
     e.fieldCount = 21;
-    e.gradesByCount = {"2", "2", "2", "2", "3-", "3-", "3-", "3", "3",
-                       "3", "4-", "4-", "4", "4", "4", "5"};
+    e.gradesByCount
+        = {"2", "2", "2", "2", "3-", "3-", "3-", "3", "3", "3", "4-", "4-", "4", "4", "4", "5"};
     e.labelWidthTolerance = 8;
     return e;
 }
