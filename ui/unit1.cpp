@@ -138,18 +138,18 @@ void TForm1::FormCreate()
 void TForm1::Timer1Timer()
 {
     Timer1->stop();
-    const TickResult result = Tick(m_content.quiz, m_clock, m_board);
-    m_board.explainLocks();
-    if (result == TickResult::Rearm) {
+    if (Tick(m_content.quiz, m_clock, m_board) == TickResult::Rearm) {
         Timer1->start();
+        return;
     }
+    // Only the time-out locks fields with no confirmation after them.
+    m_board.explainLocks();
 }
 
 void TForm1::Timer2Timer()
 {
     Timer2->stop();
     CheckPass(m_content.quiz, m_board, CorrectCount);
-    m_board.explainLocks();
     Timer2->start();
 }
 
