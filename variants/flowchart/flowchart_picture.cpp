@@ -197,7 +197,7 @@ void PaintFlowchart(QPainter &painter)
     DrawArrow(painter, {bottomOf(Write), topOf(End)});
 
     // The branch marks sit just above the lines that leave the diamond's corners.
-    painter.setFont(MakeFont("DejaVu Sans", QFont::SansSerif, MarkPixelSize));
+    painter.setFont(MakeFont("Tahoma", QFont::SansSerif, MarkPixelSize));
     const qreal markBottom = Blocks[If].centreY - MarkGap;
     painter.drawText(QRectF(YesX, markBottom - 2 * MarkPixelSize, boxes[If].left() - MarkGap - YesX,
                             2 * MarkPixelSize),
