@@ -35,7 +35,7 @@ QLabel *PlaceBarLabel(QLabel *label, const char *name, const char *text, int lef
     return label;
 }
 
-QTimer *ArmedTimer(QObject *owner, const char *name, int intervalMs)
+QTimer *NamedTimer(QObject *owner, const char *name, int intervalMs)
 {
     auto *timer = new QTimer(owner);
     timer->setObjectName(QString::fromLatin1(name));
@@ -64,10 +64,10 @@ TForm1::TForm1(const QuizContent &content, QWidget *parent)
     checkContent();
 
     // The countdown must never run fast: a precise timer never fires early.
-    Timer1 = ArmedTimer(this, "Timer1", CountdownIntervalMs);
+    Timer1 = NamedTimer(this, "Timer1", CountdownIntervalMs);
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    Timer2 = ArmedTimer(this, "Timer2", CheckIntervalMs);
+    Timer2 = NamedTimer(this, "Timer2", CheckIntervalMs);
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
     Timer1->start();
     Timer2->start();
