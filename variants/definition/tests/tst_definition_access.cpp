@@ -1,4 +1,5 @@
 #include "definition_content.h"
+#include "definition_expectations.h"
 #include "quiz_access_checks.h"
 #include "quiz_application.h"
 #include "unit1.h"
@@ -36,13 +37,9 @@ AccessExpectations Expected()
         {"Edit14", "Номер свойства: алгоритм должен быть понятен исполнителю"},
         {"Edit15", "Номер свойства: алгоритм состоит из отдельных команд"},
     };
-    e.tabOrders = {
-        {"Edit4", "Edit5", "Edit6", "Edit7"},
-        {"Edit1", "Edit2", "Edit3"},
-        {"Edit8", "Edit9", "Edit10", "Edit11"},
-        {"Edit12", "Edit13", "Edit14", "Edit15"},
-    };
-    e.ticksToTimeOut = 421;
+    const WindowExpectations window = DefinitionWindowExpected();
+    e.tabOrders = window.tabOrders;
+    e.ticksToTimeOut = window.ticksToTimeOut;
     return e;
 }
 

@@ -1,4 +1,5 @@
 #include "definition_content.h"
+#include "definition_expectations.h"
 #include "quiz_application.h"
 #include "quiz_window_checks.h"
 #include "unit1.h"
@@ -14,28 +15,6 @@ using corvane::ui::TForm1;
 using namespace corvane::ui::testing;
 
 namespace {
-
-WindowExpectations Expected()
-{
-    WindowExpectations e;
-    e.pageNames = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4"};
-    e.tabCaptions = {"1 Вопрос", "2 Вопрос", "3 Вопрос", "4 Вопрос"};
-    e.tabOrders = {
-        {"Edit4", "Edit5", "Edit6", "Edit7"},
-        {"Edit1", "Edit2", "Edit3"},
-        {"Edit8", "Edit9", "Edit10", "Edit11"},
-        {"Edit12", "Edit13", "Edit14", "Edit15"},
-    };
-    e.timeCaption = "Осталось времени:";
-    e.timeValueLeft = 200;
-    e.initialTime = "07:00";
-    e.ticksToTimeOut = 421;
-    e.gradeTurnsRed = false;
-    e.fieldCount = 15;
-    e.gradesByCount = {"2", "2", "2", "2+", "3", "4", "5"};
-    e.labelWidthTolerance = 8;
-    return e;
-}
 
 // Where a word-wrapped label draws a word, worked out here without the window's own code:
 // words are set greedily on lines as wide as the label, one line spacing apart.
@@ -196,7 +175,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     corvane::ui::EnsureTahoma();
-    QuizWindowChecks checks(corvane::definition::Content, Expected());
+    QuizWindowChecks checks(corvane::definition::Content, DefinitionWindowExpected());
     DefinitionWords words;
     return QTest::qExec(&checks, argc, argv) | QTest::qExec(&words, argc, argv);
 }

@@ -1,4 +1,5 @@
 #include "flowchart_content.h"
+#include "flowchart_expectations.h"
 #include "quiz_access_checks.h"
 #include "quiz_application.h"
 
@@ -36,12 +37,9 @@ AccessExpectations Expected()
         {"Edit14", "Номер свойства: алгоритм должен быть понятен исполнителю"},
         {"Edit15", "Номер свойства: алгоритм состоит из отдельных команд"},
     };
-    e.tabOrders = {
-        {"Edit9", "Edit10", "Edit11", "Edit16", "Edit17", "Edit18", "Edit19", "Edit20", "Edit21"},
-        {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"},
-        {"Edit12", "Edit13", "Edit14", "Edit15"},
-    };
-    e.ticksToTimeOut = 601;
+    const WindowExpectations window = FlowchartWindowExpected();
+    e.tabOrders = window.tabOrders;
+    e.ticksToTimeOut = window.ticksToTimeOut;
     return e;
 }
 

@@ -1,4 +1,5 @@
 #include "flowchart_content.h"
+#include "flowchart_expectations.h"
 #include "quiz_application.h"
 #include "quiz_window_checks.h"
 #include "unit1.h"
@@ -9,32 +10,6 @@
 
 using corvane::ui::TForm1;
 using namespace corvane::ui::testing;
-
-namespace {
-
-WindowExpectations Expected()
-{
-    WindowExpectations e;
-    e.pageNames = {"TabSheet1", "TabSheet2", "TabSheet4"};
-    e.tabCaptions = {"1 Вопрос", "2 Вопрос", "3 Вопрос"};
-    e.tabOrders = {
-        {"Edit9", "Edit10", "Edit11", "Edit16", "Edit17", "Edit18", "Edit19", "Edit20", "Edit21"},
-        {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"},
-        {"Edit12", "Edit13", "Edit14", "Edit15"},
-    };
-    e.timeCaption = "Время:";
-    e.timeValueLeft = 96;
-    e.initialTime = "10:00";
-    e.ticksToTimeOut = 601;
-    e.gradeTurnsRed = true;
-    e.fieldCount = 21;
-    e.gradesByCount
-        = {"2", "2", "2", "2", "3-", "3-", "3-", "3", "3", "3", "4-", "4-", "4", "4", "4", "5"};
-    e.labelWidthTolerance = 8;
-    return e;
-}
-
-} // namespace
 
 // Answers of the flowchart quiz that look right but are not, and the other way round.
 class FlowchartAnswers : public QObject
@@ -105,7 +80,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     corvane::ui::EnsureTahoma();
-    QuizWindowChecks checks(corvane::flowchart::Content, Expected());
+    QuizWindowChecks checks(corvane::flowchart::Content, FlowchartWindowExpected());
     FlowchartAnswers answers;
     return QTest::qExec(&checks, argc, argv) | QTest::qExec(&answers, argc, argv);
 }
