@@ -22,17 +22,6 @@ namespace {
 const QString ReadOnlyAfterTimeOut = QStringLiteral("Время вышло, поле только для чтения");
 constexpr int TicksPerMinute = 60;
 
-QString NameOf(const char *prefix, int number)
-{
-    return QString::fromLatin1(prefix) + QString::number(number);
-}
-
-template <typename T = QWidget>
-T *Child(const TForm1 &window, const QString &name)
-{
-    return window.findChild<T *>(name);
-}
-
 QAccessibleInterface *Access(QObject *object)
 {
     return QAccessible::queryAccessibleInterface(object);

@@ -18,17 +18,6 @@ namespace {
 
 constexpr int WindowFontPx = 11;
 
-QString NameOf(const char *prefix, int number)
-{
-    return QString::fromLatin1(prefix) + QString::number(number);
-}
-
-template <typename T = QWidget>
-T *Child(const TForm1 &window, const QString &name)
-{
-    return window.findChild<T *>(name);
-}
-
 AnswerField *FieldOf(const TForm1 &window, FieldId id)
 {
     return Child<AnswerField>(window, NameOf("Edit", id));
@@ -59,13 +48,20 @@ bool SizesItself(const ControlSpec &spec)
 
 } // namespace
 
-// QTest::keyClicks takes Latin-1 only; answers hold Cyrillic and typographic signs, so each
-// character is sent as the key event a keyboard layout would produce.
+QString NameOf(const char *prefix, int number)
+{
+    return QString::fromLatin1(prefix) + QString::number(number);
+}
+
+// QTest::keyClicks takes Latin-1 only and would split a surrogate pair in two; answers hold
+// Cyrillic and typographic signs, so each character is sent as the key event a keyboard layout
+// would produce.
 void TypeText(QWidget *field, const QString &text)
 {
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+    for (const char32_t codePoint : text.toUcs4()) {
+        const QString ch = QString::fromUcs4(&codePoint, 1);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, ch);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, ch);
         QApplication::sendEvent(field, &press);
         QApplication::sendEvent(field, &release);
     }

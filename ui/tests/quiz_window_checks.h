@@ -62,6 +62,16 @@ private:
     std::unique_ptr<TForm1> m_window;
 };
 
+// A control's object name from its number: NameOf("Edit", 12) is "Edit12".
+QString NameOf(const char *prefix, int number);
+
+// The window's control of that object name, or null.
+template <typename T = QWidget>
+T *Child(const QObject &window, const QString &name)
+{
+    return window.findChild<T *>(name);
+}
+
 // Types the text into the widget key by key, as a keyboard with the right layout would.
 void TypeText(QWidget *field, const QString &text);
 

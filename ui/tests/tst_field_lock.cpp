@@ -3,6 +3,7 @@
 #include "answer_field.h"
 #include "flowchart_content.h"
 #include "quiz_application.h"
+#include "quiz_window_checks.h"
 #include "unit1.h"
 
 #include <QAccessible>
@@ -20,6 +21,7 @@
 
 using corvane::ui::AnswerField;
 using corvane::ui::TForm1;
+using corvane::ui::testing::TypeText;
 
 namespace {
 
@@ -50,19 +52,6 @@ int TicksToTimeOut()
 AnswerField *FieldNamed(const TForm1 &window, const QString &name)
 {
     return window.findChild<AnswerField *>(name);
-}
-
-// One key event per character, as a keyboard layout sends it; QTest::keyClicks takes Latin-1
-// only and would split a surrogate pair into two events.
-void Type(QWidget *widget, const QString &text)
-{
-    for (const char32_t codePoint : text.toUcs4()) {
-        const QString ch = QString::fromUcs4(&codePoint, 1);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, ch);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, ch);
-        QApplication::sendEvent(widget, &press);
-        QApplication::sendEvent(widget, &release);
-    }
 }
 
 void Keys(QWidget *widget, const QKeySequence &keys)
@@ -107,6 +96,29 @@ QAccessibleEditableTextInterface *EditableText(AnswerField *field)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(field);
     return accessible != nullptr ? accessible->editableTextInterface() : nullptr;
+}
+
+// Puts the text into the field by one of the ways a short field's limit must hold against;
+// paste takes it from the clipboard, which the caller fills.
+void Enter(AnswerField *field, ShortPath path, const QString &text)
+{
+    switch (path) {
+    case ShortPath::Typing:
+        TypeText(field, text);
+        break;
+    case ShortPath::Paste:
+        Keys(field, QKeySequence::Paste);
+        break;
+    case ShortPath::Drop:
+        DropText(field, text);
+        break;
+    case ShortPath::InputMethod:
+        Commit(field, text);
+        break;
+    case ShortPath::AccessibleInsert:
+        EditableText(field)->insertText(0, text);
+        break;
+    }
 }
 
 // Chooses an entry of the field's own context menu by its words ("Paste" for "&Paste\tCtrl+V").
@@ -158,7 +170,7 @@ const InputPath InputPaths[] = {
      .act =
          [](AnswerField *f) {
              AtEnd(f);
-             Type(f, QStringLiteral("q"));
+             TypeText(f, QStringLiteral("q"));
          },
      .edited = "var x, i : integer;q"},
     {.name = "Backspace", .act = AtEnd, .keys = Qt::Key_Backspace, .edited = "var x, i : integer"},
@@ -326,7 +338,7 @@ const InputPath InputPaths[] = {
          [](AnswerField *f) {
              f->setReadOnly(false);
              AtEnd(f);
-             Type(f, QStringLiteral("q"));
+             TypeText(f, QStringLiteral("q"));
          },
      .edited = "var x, i : integer;q"},
     {.name = "program shortens the limit",
@@ -403,7 +415,7 @@ AnswerField *FieldLock::prepareOpenField()
 {
     AnswerField *open = field(QString::fromLatin1(OpenField));
     open->setFocus();
-    Type(open, Judged);
+    TypeText(open, Judged);
     Keys(open, Qt::Key_Backspace);
     Keys(open, Qt::CTRL | Qt::Key_Z);
     return open;
@@ -588,27 +600,11 @@ void FieldLock::shortFieldsKeepTheirLimit()
     QVERIFY(f != nullptr);
     const int limit = f->maxLength();
     QVERIFY(limit <= 2);
-    Type(f, before);
+    TypeText(f, before);
     QCOMPARE(f->text(), before);
     QApplication::clipboard()->setText(input);
 
-    switch (path) {
-    case ShortPath::Typing:
-        Type(f, input);
-        break;
-    case ShortPath::Paste:
-        Keys(f, QKeySequence::Paste);
-        break;
-    case ShortPath::Drop:
-        DropText(f, input);
-        break;
-    case ShortPath::InputMethod:
-        Commit(f, input);
-        break;
-    case ShortPath::AccessibleInsert:
-        EditableText(f)->insertText(0, input);
-        break;
-    }
+    Enter(f, path, input);
 
     // A paste cut at the limit keeps what fits, down to half a surrogate pair; typing stops at
     // the first character that does not fit.
@@ -640,23 +636,7 @@ void FieldLock::halfSurrogatePairNeverMatchesNorBreaksTheField()
     QCOMPARE(f->maxLength(), 2);
     const QString input = QString::fromUtf8(":😀=");
     QApplication::clipboard()->setText(input);
-    switch (path) {
-    case ShortPath::Typing:
-        Type(f, input);
-        break;
-    case ShortPath::Paste:
-        Keys(f, QKeySequence::Paste);
-        break;
-    case ShortPath::Drop:
-        DropText(f, input);
-        break;
-    case ShortPath::InputMethod:
-        Commit(f, input);
-        break;
-    case ShortPath::AccessibleInsert:
-        EditableText(f)->insertText(0, input);
-        break;
-    }
+    Enter(f, path, input);
     const QString half = QStringLiteral(":") + QChar(0xD83D);
     QCOMPARE(f->text(), half);
 
@@ -690,7 +670,7 @@ void FieldLock::halfSurrogatePairNeverMatchesNorBreaksTheField()
     }
     Keys(f, Qt::Key_Backspace);
     QCOMPARE(f->text(), QStringLiteral(":"));
-    Type(f, QStringLiteral("="));
+    TypeText(f, QStringLiteral("="));
     m_window->Timer2Timer();
     QVERIFY(f->isLocked());
     QCOMPARE(m_window->correctCount(), 1);
