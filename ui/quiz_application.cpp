@@ -12,9 +12,9 @@ namespace corvane::ui {
 void EnsureTahoma()
 {
     // Only the regular face is built in: Qt's synthetic bold of it looks right, while the
-    // bold file at hand is barely bolder than the regular.
-    // One family looked up by name: QFontDatabase::hasFamily would first run the family
-    // through the system's alias rules and then list every installed family.
+    // bold file at hand is barely bolder than the regular. The family is looked up by its own
+    // name: hasFamily would run it through the system's alias rules first, and an alias to
+    // another font must not count as a Tahoma.
     if (QFontDatabase::styles(QStringLiteral("Tahoma")).isEmpty()) {
         QFontDatabase::addApplicationFont(QStringLiteral(":/corvane/fonts/tahoma.ttf"));
     }
