@@ -2,7 +2,7 @@
 //   bench_baseline [bare|timers|label-timers] [--idle SECONDS]
 // "timers" adds two empty timers of the quiz's intervals; "label-timers" has the 1000 ms one
 // rewrite a label's text, the least a countdown needs.
-#include "first_frame_probe.h"
+#include "bench/first_frame_probe.h"
 
 #include <QApplication>
 #include <QLabel>

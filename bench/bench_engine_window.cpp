@@ -1,14 +1,14 @@
 // Google Benchmark: the check pass over the real widgets of each quiz, the text rules at
 // growing lengths, and the countdown tick. Runs on the offscreen platform.
-#include "allocation_counter.h"
-#include "answer_field.h"
-#include "check_pass.h"
-#include "definition_content.h"
-#include "flowchart_content.h"
-#include "quiz_application.h"
-#include "quiz_clock.h"
-#include "text_rules.h"
-#include "unit1.h"
+#include "bench/allocation_counter.h"
+#include "engine/check_pass.h"
+#include "engine/quiz_clock.h"
+#include "engine/text_rules.h"
+#include "ui/answer_field.h"
+#include "ui/quiz_application.h"
+#include "ui/unit1.h"
+#include "variants/definition/definition_content.h"
+#include "variants/flowchart/flowchart_content.h"
 
 #include <QApplication>
 
@@ -68,10 +68,10 @@ void BM_CheckPass(benchmark::State &state)
 {
     const int quiz = static_cast<int>(state.range(0));
     Window window = Prepared(quiz, static_cast<Answers>(state.range(1)));
-    const corvane::QuizSpec &spec = ContentOf(quiz).quiz;
+    const corvane::QuizRules &rules = ContentOf(quiz).quiz;
     const unsigned long long before = AllocationCount();
     for (auto _ : state) {
-        corvane::CheckPass(spec, *window.board, window.count);
+        corvane::CheckPass(rules, *window.board, window.count);
     }
     ReportAllocations(state, before);
 }
@@ -148,14 +148,14 @@ void BM_Tick(benchmark::State &state)
 {
     const int quiz = static_cast<int>(state.range(0));
     Window window = Prepared(quiz, Answers::Empty);
-    const corvane::QuizSpec &spec = ContentOf(quiz).quiz;
-    corvane::QuizClock clock = corvane::StartClock(spec);
+    const corvane::QuizRules &rules = ContentOf(quiz).quiz;
+    corvane::QuizClock clock = corvane::StartClock(rules);
     const unsigned long long before = AllocationCount();
     for (auto _ : state) {
         if (clock.Minutes == 0 && clock.Seconds <= 1) {
-            clock = corvane::StartClock(spec); // never reach the time-out
+            clock = corvane::StartClock(rules); // never reach the time-out
         }
-        benchmark::DoNotOptimize(corvane::Tick(spec, clock, *window.board));
+        benchmark::DoNotOptimize(corvane::Tick(rules, clock, *window.board));
     }
     ReportAllocations(state, before);
 }

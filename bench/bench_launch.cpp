@@ -2,7 +2,7 @@
 //   bench_launch PROGRAM [ARGS...]
 // The program's own lines (first_frame_us=..., idle_cpu_us=...) come first, then
 // "maxrss_kib=<peak resident set> cpu_us=<user + system time> status=<exit status>".
-#include "launch_clock.h"
+#include "bench/launch_clock.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>

@@ -1,6 +1,6 @@
-#include "first_frame_probe.h"
+#include "bench/first_frame_probe.h"
 
-#include "launch_clock.h"
+#include "bench/launch_clock.h"
 
 #include <QEvent>
 #include <QMetaObject>

@@ -1,4 +1,4 @@
-#include "launch_clock.h"
+#include "bench/launch_clock.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 // corvane1 with the first-frame probe: bench_corvane1 [--idle SECONDS]
-#include "flowchart_content.h"
-#include "measured_quiz.h"
+#include "bench/measured_quiz.h"
+#include "variants/flowchart/flowchart_content.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,6 +1,6 @@
 // corvane2 with the first-frame probe: bench_corvane2 [--idle SECONDS]
-#include "definition_content.h"
-#include "measured_quiz.h"
+#include "bench/measured_quiz.h"
+#include "variants/definition/definition_content.h"
 
 int main(int argc, char *argv[])
 {

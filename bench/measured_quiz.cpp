@@ -1,8 +1,8 @@
-#include "measured_quiz.h"
+#include "bench/measured_quiz.h"
 
-#include "first_frame_probe.h"
-#include "quiz_application.h"
-#include "unit1.h"
+#include "bench/first_frame_probe.h"
+#include "ui/quiz_application.h"
+#include "ui/unit1.h"
 
 #include <QApplication>
 

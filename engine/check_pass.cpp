@@ -1,4 +1,4 @@
-#include "check_pass.h"
+#include "engine/check_pass.h"
 
 namespace corvane {
 namespace {
@@ -17,9 +17,9 @@ bool AllChecksMatch(const AnswerItem &item, QuizBoard &board)
 
 } // namespace
 
-void CheckPass(const QuizSpec &spec, QuizBoard &board, int &correctCount)
+void CheckPass(const QuizRules &rules, QuizBoard &board, int &correctCount)
 {
-    for (const AnswerItem &item : spec.items) {
+    for (const AnswerItem &item : rules.items) {
         if (!AllChecksMatch(item, board)) {
             continue;
         }
@@ -34,7 +34,7 @@ void CheckPass(const QuizSpec &spec, QuizBoard &board, int &correctCount)
         board.showConfirmation(item.confirmation);
         ++correctCount;
     }
-    if (const auto grade = GradeFor(spec.scale, correctCount)) {
+    if (const auto grade = GradeFor(rules.scale, correctCount)) {
         board.setBarText(BarLabel::GradeValue, *grade);
     }
 }

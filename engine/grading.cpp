@@ -1,4 +1,4 @@
-#include "quiz_spec.h"
+#include "engine/quiz_rules.h"
 
 namespace corvane {
 

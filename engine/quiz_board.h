@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz_spec.h"
+#include "engine/quiz_rules.h"
 
 namespace corvane {
 

@@ -1,4 +1,4 @@
-#include "quiz_clock.h"
+#include "engine/quiz_clock.h"
 
 namespace corvane {
 namespace {
@@ -22,12 +22,12 @@ std::size_t AppendDecimal(char16_t *out, std::size_t at, int value)
 
 } // namespace
 
-void StartCountdown(const QuizSpec &spec, QuizBoard &board)
+void StartCountdown(const QuizRules &rules, QuizBoard &board)
 {
-    board.setBarText(BarLabel::TimeValue, spec.initialTimeText);
+    board.setBarText(BarLabel::TimeValue, rules.initialTimeText);
 }
 
-TickResult Tick(const QuizSpec &spec, QuizClock &clock, QuizBoard &board)
+TickResult Tick(const QuizRules &rules, QuizClock &clock, QuizBoard &board)
 {
     --clock.Seconds;
     if (clock.Seconds < 0) {
@@ -36,11 +36,11 @@ TickResult Tick(const QuizSpec &spec, QuizClock &clock, QuizBoard &board)
     }
     if (clock.Minutes < 0) {
         board.setBarText(BarLabel::TimeValue, TimeOverText);
-        if (spec.gradeTurnsRed) {
+        if (rules.gradeTurnsRed) {
             board.turnBarLabelRed(BarLabel::GradeValue);
             board.turnBarLabelRed(BarLabel::GradeCaption);
         }
-        for (const FieldId field : spec.lockOrder) {
+        for (const FieldId field : rules.lockOrder) {
             board.lockField(field);
         }
         return TickResult::TimeOver;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz_board.h"
+#include "engine/quiz_board.h"
 
 namespace corvane {
 
@@ -15,15 +15,15 @@ enum class TickResult {
 };
 
 // The clock at the start of a run: the full time limit.
-constexpr QuizClock StartClock(const QuizSpec &spec)
+constexpr QuizClock StartClock(const QuizRules &rules)
 {
-    return QuizClock{spec.timeLimitMinutes, 0};
+    return QuizClock{rules.timeLimitMinutes, 0};
 }
 
 // Writes the initial time text when the window is created.
-void StartCountdown(const QuizSpec &spec, QuizBoard &board);
+void StartCountdown(const QuizRules &rules, QuizBoard &board);
 
 // One second of the countdown. The tick after the one that shows "00:00" ends the time.
-TickResult Tick(const QuizSpec &spec, QuizClock &clock, QuizBoard &board);
+TickResult Tick(const QuizRules &rules, QuizClock &clock, QuizBoard &board);
 
 } // namespace corvane

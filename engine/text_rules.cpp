@@ -1,4 +1,4 @@
-#include "text_rules.h"
+#include "engine/text_rules.h"
 
 namespace corvane {
 namespace {
@@ -64,11 +64,11 @@ Text CompactLower(TextView text)
 bool Matches(MatchRule rule, TextView fieldText, TextView expected)
 {
     switch (rule) {
-    case MatchRule::MatchExact:
+    case MatchRule::Exact:
         return fieldText == expected;
-    case MatchRule::MatchLower:
+    case MatchRule::Lower:
         return MatchesLower(fieldText, expected);
-    case MatchRule::MatchCompact:
+    case MatchRule::Compact:
         return MatchesCompact(fieldText, expected);
     }
     return false;

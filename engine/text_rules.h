@@ -12,9 +12,9 @@ using Text = std::u16string;
 using TextView = std::u16string_view;
 
 enum class MatchRule {
-    MatchExact,   // character for character
-    MatchLower,   // after LowerAscii
-    MatchCompact, // after CompactLower
+    Exact,   // character for character
+    Lower,   // after LowerAscii
+    Compact, // after CompactLower
 };
 
 // Folds only the 26 ASCII capitals A-Z; every other unit (Cyrillic, U+0130, U+212A, ...) stays.

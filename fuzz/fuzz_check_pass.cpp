@@ -11,10 +11,10 @@
 //   4     one countdown tick
 //   5     time-out: ticks until the time is over
 
-#include "check_pass.h"
-#include "quiz_clock.h"
-#include "recording_board.h"
-#include "reference_text_rules.h"
+#include "engine/check_pass.h"
+#include "engine/quiz_clock.h"
+#include "fuzz/recording_board.h"
+#include "fuzz/reference_text_rules.h"
 
 #include <array>
 #include <cstddef>
@@ -34,13 +34,13 @@ using enum MatchRule;
 
 // One-field and four-field items, with every rule and a Cyrillic exact answer.
 constexpr AnswerItem Items[] = {
-    Item(8, Check{1, MatchExact, u":="}),
-    Item(34, Check{12, MatchExact, u"2"}, Check{13, MatchLower, u"x"},
-         Check{14, MatchCompact, u"a:=b"}, Check{15, MatchExact, u"1"}),
-    Item(10, Check{3, MatchLower, u"integer"}),
-    Item(11, Check{5, MatchCompact, u"varx,i:integer;"}),
-    Item(40, Check{20, MatchExact, u"конечная"}, Check{21, MatchLower, u"begin"},
-         Check{22, MatchCompact, u"end."}, Check{23, MatchLower, u"if"}),
+    Item(8, Check{1, Exact, u":="}),
+    Item(34, Check{12, Exact, u"2"}, Check{13, Lower, u"x"}, Check{14, Compact, u"a:=b"},
+         Check{15, Exact, u"1"}),
+    Item(10, Check{3, Lower, u"integer"}),
+    Item(11, Check{5, Compact, u"varx,i:integer;"}),
+    Item(40, Check{20, Exact, u"конечная"}, Check{21, Lower, u"begin"}, Check{22, Compact, u"end."},
+         Check{23, Lower, u"if"}),
 };
 constexpr int ItemCount = static_cast<int>(std::size(Items));
 
@@ -49,7 +49,7 @@ constexpr GradeBand Scale[] = {{1, 2, u"3"}, {4, 4, u"4"}, {5, 5, u"5"}};
 constexpr TextView InitialGrade = u"2";
 
 constexpr FieldId LockOrder[] = {12, 13, 14, 15, 1, 3, 5, 20, 21, 22, 23};
-constexpr QuizSpec Quiz{Items, Scale, 1, u"01:00", LockOrder, true};
+constexpr QuizRules Quiz{Items, Scale, 1, u"01:00", LockOrder, true};
 constexpr TextView TimeOverText = u"00:00";
 
 // What the student types is glued from these: the answers, their pieces, their near misses and

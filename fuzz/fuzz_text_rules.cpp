@@ -5,8 +5,8 @@
 // text and the expected text, and every following pair of bytes is one UTF-16 unit, low byte
 // first.
 
-#include "reference_text_rules.h"
-#include "text_rules.h"
+#include "engine/text_rules.h"
+#include "fuzz/reference_text_rules.h"
 
 #include <array>
 #include <cstddef>
@@ -20,7 +20,7 @@ using corvane::TextView;
 namespace ref = corvane::fuzz;
 
 constexpr std::array<MatchRule, 3> AllRules
-    = {MatchRule::MatchExact, MatchRule::MatchLower, MatchRule::MatchCompact};
+    = {MatchRule::Exact, MatchRule::Lower, MatchRule::Compact};
 
 // Units that sit on the edges of the rules: the letters' borders, spaces that are not U+0020,
 // look-alike capitals outside ASCII and both halves of a surrogate pair.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz_board.h"
+#include "engine/quiz_board.h"
 
 #include <map>
 #include <vector>

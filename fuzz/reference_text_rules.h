@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text_rules.h"
+#include "engine/text_rules.h"
 
 // Deliberately naive versions of the text rules, written without looking at how the engine does
 // it: one obvious loop each, building new strings, so that a clever in-place engine can be
@@ -35,11 +35,11 @@ inline Text ReferenceCompactLower(TextView text)
 inline Text ReferencePrepare(MatchRule rule, TextView text)
 {
     switch (rule) {
-    case MatchRule::MatchExact:
+    case MatchRule::Exact:
         return Text(text);
-    case MatchRule::MatchLower:
+    case MatchRule::Lower:
         return ReferenceLowerAscii(text);
-    case MatchRule::MatchCompact:
+    case MatchRule::Compact:
         return ReferenceCompactLower(text);
     }
     __builtin_trap();

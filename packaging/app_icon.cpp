@@ -1,4 +1,4 @@
-#include "app_icon.h"
+#include "packaging/app_icon.h"
 
 #include "app_icon_sizes.h"
 

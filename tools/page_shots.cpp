@@ -1,9 +1,9 @@
 // Renders every page of a quiz window to PNG files, offscreen, for the README and for looking
 // at a layout change without a desktop:  corvane_page_shots <corvane1|corvane2> <folder>
-#include "definition_content.h"
-#include "flowchart_content.h"
-#include "quiz_application.h"
-#include "unit1.h"
+#include "ui/quiz_application.h"
+#include "ui/unit1.h"
+#include "variants/definition/definition_content.h"
+#include "variants/flowchart/flowchart_content.h"
 
 #include <QApplication>
 #include <QDir>

@@ -8,11 +8,11 @@
 // moments: whole-run (default: every answer typed and judged, then the time-out, then close),
 // before-first-tick, during-check-pass, after-check-pass, after-time-out.
 
-#include "answer_field.h"
-#include "definition_content.h"
-#include "flowchart_content.h"
-#include "quiz_application.h"
-#include "unit1.h"
+#include "ui/answer_field.h"
+#include "ui/quiz_application.h"
+#include "ui/unit1.h"
+#include "variants/definition/definition_content.h"
+#include "variants/flowchart/flowchart_content.h"
 
 #include <QApplication>
 #include <QKeyEvent>

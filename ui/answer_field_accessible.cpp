@@ -1,6 +1,6 @@
-#include "answer_field_accessible.h"
+#include "ui/answer_field_accessible.h"
 
-#include "answer_field.h"
+#include "ui/answer_field.h"
 
 #include <algorithm>
 #include <utility>

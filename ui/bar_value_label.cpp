@@ -1,4 +1,4 @@
-#include "bar_value_label.h"
+#include "ui/bar_value_label.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
-#include "field_accessibility.h"
+#include "ui/field_accessibility.h"
 
-#include "answer_field.h"
-#include "window_texts.h"
+#include "ui/answer_field.h"
+#include "ui/window_texts.h"
 
 #include <QLabel>
 

@@ -1,9 +1,9 @@
-#include "page_builder.h"
+#include "ui/page_builder.h"
 
-#include "answer_field.h"
-#include "picture_box.h"
-#include "widget_board.h"
-#include "word_cover.h"
+#include "ui/answer_field.h"
+#include "ui/picture_box.h"
+#include "ui/widget_board.h"
+#include "ui/word_cover.h"
 
 #include <QFrame>
 #include <QHash>
@@ -34,68 +34,68 @@ QRect RectOf(const Rect &rect)
     return QRect(rect.left, rect.top, rect.width, rect.height);
 }
 
-void ApplyLook(QWidget *widget, const ControlSpec &spec)
+void ApplyLook(QWidget *widget, const Control &control)
 {
-    widget->setObjectName(QString::fromLatin1(spec.name));
-    widget->setFont(ControlFont(widget->font(), spec));
-    if (spec.tint != Tint::WindowText) {
+    widget->setObjectName(QString::fromLatin1(control.name));
+    widget->setFont(ControlFont(widget->font(), control));
+    if (control.tint != Tint::WindowText) {
         QPalette palette = widget->palette();
-        palette.setColor(QPalette::WindowText, ColourOf(spec.tint));
-        palette.setColor(QPalette::Text, ColourOf(spec.tint));
+        palette.setColor(QPalette::WindowText, ColourOf(control.tint));
+        palette.setColor(QPalette::Text, ColourOf(control.tint));
         widget->setPalette(palette);
     }
-    if (spec.accessibleName != nullptr) {
-        widget->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+    if (control.accessibleName != nullptr) {
+        widget->setAccessibleName(QString::fromUtf8(control.accessibleName));
     }
 }
 
-QLabel *MakeLabel(QWidget *page, const ControlSpec &spec)
+QLabel *MakeLabel(QWidget *page, const Control &control)
 {
     auto *label = new QLabel(page);
     // Listing lines such as "if a<b then" are program text, never markup.
     label->setTextFormat(Qt::PlainText);
-    label->setText(QString::fromUtf8(spec.text));
-    ApplyLook(label, spec);
+    label->setText(QString::fromUtf8(control.text));
+    ApplyLook(label, control);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->move(spec.rect.left, spec.rect.top);
-    if (spec.fixedSize) {
-        label->resize(spec.rect.width, spec.rect.height);
-    } else if (spec.wordWrap) {
+    label->move(control.rect.left, control.rect.top);
+    if (control.fixedSize) {
+        label->resize(control.rect.width, control.rect.height);
+    } else if (control.wordWrap) {
         label->setWordWrap(true);
-        label->resize(spec.rect.width,
-                      std::max(spec.rect.height, label->heightForWidth(spec.rect.width)));
+        label->resize(control.rect.width,
+                      std::max(control.rect.height, label->heightForWidth(control.rect.width)));
     } else {
         FitLabelToText(label);
     }
-    label->setHidden(spec.hidden);
+    label->setHidden(control.hidden);
     return label;
 }
 
-AnswerField *MakeField(QWidget *page, const ControlSpec &spec)
+AnswerField *MakeField(QWidget *page, const Control &control)
 {
     auto *field = new AnswerField(page);
-    ApplyLook(field, spec);
-    if (spec.maxLength > 0) {
-        field->setMaxLength(spec.maxLength);
+    ApplyLook(field, control);
+    if (control.maxLength > 0) {
+        field->setMaxLength(control.maxLength);
     }
-    field->setText(QString::fromUtf8(spec.text));
+    field->setText(QString::fromUtf8(control.text));
     field->setCursorPosition(0);
-    field->setGeometry(RectOf(spec.rect));
+    field->setGeometry(RectOf(control.rect));
     return field;
 }
 
-QWidget *MakeOther(QWidget *page, const ControlSpec &spec, const QuizContent &content)
+QWidget *MakeOther(QWidget *page, const Control &control, const QuizContent &content)
 {
     QWidget *widget = nullptr;
-    if (spec.kind == ControlKind::Picture) {
+    if (control.kind == ControlKind::Picture) {
         widget = new PictureBox(content.paintPicture, page);
     } else {
         auto *frame = new QFrame(page);
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
         widget = frame;
     }
-    ApplyLook(widget, spec);
-    widget->setGeometry(RectOf(spec.rect));
+    ApplyLook(widget, control);
+    widget->setGeometry(RectOf(control.rect));
     return widget;
 }
 
@@ -121,40 +121,40 @@ int NumberInName(const char *name)
     return number;
 }
 
-QFont ControlFont(const QFont &base, const ControlSpec &spec)
+QFont ControlFont(const QFont &base, const Control &control)
 {
     QFont font = base;
-    if (spec.fontPx > 0) {
-        font.setPixelSize(spec.fontPx);
+    if (control.fontPx > 0) {
+        font.setPixelSize(control.fontPx);
     }
-    font.setBold(spec.bold);
-    font.setUnderline(spec.underline);
+    font.setBold(control.bold);
+    font.setUnderline(control.underline);
     return font;
 }
 
-void BuildPage(QWidget *page, const PageSpec &spec, const QuizContent &content, WidgetBoard &board)
+void BuildPage(QWidget *sheet, const Page &page, const QuizContent &content, WidgetBoard &board)
 {
-    page->setObjectName(QString::fromLatin1(spec.name));
+    sheet->setObjectName(QString::fromLatin1(page.name));
     QHash<QByteArray, QLabel *> labels;
-    std::vector<std::pair<const ControlSpec *, AnswerField *>> fields;
+    std::vector<std::pair<const Control *, AnswerField *>> fields;
 
-    for (const ControlSpec &control : spec.controls) {
+    for (const Control &control : page.controls) {
         switch (control.kind) {
         case ControlKind::Label: {
-            QLabel *label = MakeLabel(page, control);
+            QLabel *label = MakeLabel(sheet, control);
             labels.insert(QByteArray(control.name), label);
             board.addLabel(NumberInName(control.name), label);
             break;
         }
         case ControlKind::Field: {
-            AnswerField *field = MakeField(page, control);
+            AnswerField *field = MakeField(sheet, control);
             board.addField(NumberInName(control.name), field);
             fields.emplace_back(&control, field);
             break;
         }
         case ControlKind::Picture:
         case ControlKind::Frame:
-            MakeOther(page, control, content);
+            MakeOther(sheet, control, content);
             break;
         }
     }

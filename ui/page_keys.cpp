@@ -1,4 +1,4 @@
-#include "page_keys.h"
+#include "ui/page_keys.h"
 
 #include <QKeySequence>
 #include <QShortcut>

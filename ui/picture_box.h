@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz_layout.h"
+#include "ui/quiz_layout.h"
 
 #include <QWidget>
 

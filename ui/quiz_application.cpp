@@ -1,7 +1,7 @@
-#include "quiz_application.h"
+#include "ui/quiz_application.h"
 
-#include "app_icon.h"
-#include "unit1.h"
+#include "packaging/app_icon.h"
+#include "ui/unit1.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz_spec.h"
+#include "engine/quiz_rules.h"
 
 #include <span>
 
@@ -32,7 +32,7 @@ struct Rect {
     int height = 0;
 };
 
-struct ControlSpec {
+struct Control {
     ControlKind kind = ControlKind::Label;
     const char *name = "";
     Rect rect;
@@ -56,91 +56,88 @@ private:
     // Defined before the builders that use it: clang evaluates them in constant expressions
     // only when the template's definition comes first.
     template <typename Member, typename Value>
-    constexpr ControlSpec with(Member ControlSpec::*member, Value value) const
+    constexpr Control with(Member Control::*member, Value value) const
     {
-        ControlSpec copy = *this;
+        Control copy = *this;
         copy.*member = value;
         return copy;
     }
 
 public:
-    constexpr ControlSpec font(int px) const { return with(&ControlSpec::fontPx, px); }
-    constexpr ControlSpec navy() const { return with(&ControlSpec::tint, Tint::Navy); }
-    constexpr ControlSpec inBold() const { return with(&ControlSpec::bold, true); }
-    constexpr ControlSpec keepSize() const { return with(&ControlSpec::fixedSize, true); }
-    constexpr ControlSpec wrapped() const { return with(&ControlSpec::wordWrap, true); }
-    constexpr ControlSpec max(int length) const { return with(&ControlSpec::maxLength, length); }
-    constexpr ControlSpec tab(int order) const { return with(&ControlSpec::tabOrder, order); }
-    constexpr ControlSpec initially(const char *t) const { return with(&ControlSpec::text, t); }
-    constexpr ControlSpec named(const char *n) const
+    constexpr Control font(int px) const { return with(&Control::fontPx, px); }
+    constexpr Control navy() const { return with(&Control::tint, Tint::Navy); }
+    constexpr Control inBold() const { return with(&Control::bold, true); }
+    constexpr Control keepSize() const { return with(&Control::fixedSize, true); }
+    constexpr Control wrapped() const { return with(&Control::wordWrap, true); }
+    constexpr Control max(int length) const { return with(&Control::maxLength, length); }
+    constexpr Control tab(int order) const { return with(&Control::tabOrder, order); }
+    constexpr Control initially(const char *t) const { return with(&Control::text, t); }
+    constexpr Control named(const char *n) const { return with(&Control::accessibleName, n); }
+    constexpr Control over(const char *label, const char *word) const
     {
-        return with(&ControlSpec::accessibleName, n);
-    }
-    constexpr ControlSpec over(const char *label, const char *word) const
-    {
-        ControlSpec copy = *this;
+        Control copy = *this;
         copy.coversLabel = label;
         copy.coversWord = word;
         return copy;
     }
 };
 
-constexpr ControlSpec Label(const char *name, Rect rect, const char *text, int fontPx)
+constexpr Control Label(const char *name, Rect rect, const char *text, int fontPx)
 {
-    ControlSpec spec;
-    spec.kind = ControlKind::Label;
-    spec.name = name;
-    spec.rect = rect;
-    spec.text = text;
-    spec.fontPx = fontPx;
-    return spec;
+    Control control;
+    control.kind = ControlKind::Label;
+    control.name = name;
+    control.rect = rect;
+    control.text = text;
+    control.fontPx = fontPx;
+    return control;
 }
 
 // Confirmation labels are all alike: green, underlined, hidden until their item is right.
-constexpr ControlSpec Confirmation(const char *name, Rect rect, const char *text, int fontPx)
+constexpr Control Confirmation(const char *name, Rect rect, const char *text, int fontPx)
 {
-    ControlSpec spec = Label(name, rect, text, fontPx);
-    spec.tint = Tint::Green;
-    spec.underline = true;
-    spec.hidden = true;
-    return spec;
+    Control control = Label(name, rect, text, fontPx);
+    control.tint = Tint::Green;
+    control.underline = true;
+    control.hidden = true;
+    return control;
 }
 
-constexpr ControlSpec Field(const char *name, Rect rect)
+constexpr Control Field(const char *name, Rect rect)
 {
-    ControlSpec spec;
-    spec.kind = ControlKind::Field;
-    spec.name = name;
-    spec.rect = rect;
-    return spec;
+    Control control;
+    control.kind = ControlKind::Field;
+    control.name = name;
+    control.rect = rect;
+    return control;
 }
 
-constexpr ControlSpec Picture(const char *name, Rect rect)
+constexpr Control Picture(const char *name, Rect rect)
 {
-    ControlSpec spec;
-    spec.kind = ControlKind::Picture;
-    spec.name = name;
-    spec.rect = rect;
-    return spec;
+    Control control;
+    control.kind = ControlKind::Picture;
+    control.name = name;
+    control.rect = rect;
+    return control;
 }
 
-constexpr ControlSpec Frame(const char *name, Rect rect)
+constexpr Control Frame(const char *name, Rect rect)
 {
-    ControlSpec spec;
-    spec.kind = ControlKind::Frame;
-    spec.name = name;
-    spec.rect = rect;
-    return spec;
+    Control control;
+    control.kind = ControlKind::Frame;
+    control.name = name;
+    control.rect = rect;
+    return control;
 }
 
-struct PageSpec {
+struct Page {
     const char *name;    // TabSheet1, ...
     const char *caption; // the tab's text
-    std::span<const ControlSpec> controls;
+    std::span<const Control> controls;
 };
 
 // What differs in the bottom bar between the quizzes.
-struct BarSpec {
+struct BarLayout {
     const char *timeCaption; // Label1
     int timeValueLeft;       // left edge of Label2
 };
@@ -150,9 +147,9 @@ using PicturePainter = void (*)(QPainter &painter);
 
 // One quiz program's content: its engine rules and the window's layout.
 struct QuizContent {
-    const QuizSpec &quiz;
-    std::span<const PageSpec> pages;
-    BarSpec bar;
+    const QuizRules &quiz;
+    std::span<const Page> pages;
+    BarLayout bar;
     PicturePainter paintPicture = nullptr;
 };
 

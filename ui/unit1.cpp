@@ -1,11 +1,11 @@
-#include "unit1.h"
+#include "ui/unit1.h"
 
-#include "answer_field.h"
-#include "bar_value_label.h"
-#include "check_pass.h"
-#include "page_builder.h"
-#include "page_keys.h"
-#include "window_texts.h"
+#include "engine/check_pass.h"
+#include "ui/answer_field.h"
+#include "ui/bar_value_label.h"
+#include "ui/page_builder.h"
+#include "ui/page_keys.h"
+#include "ui/window_texts.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -99,11 +99,11 @@ void TForm1::buildPages()
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(0, 0, ClientWidth, ClientHeight - BarHeight);
-    for (const PageSpec &spec : m_content.pages) {
+    for (const Page &page : m_content.pages) {
         // Parented before it is built, so its controls measure their text in the window's font.
-        auto *page = new QWidget(PageControl1);
-        BuildPage(page, spec, m_content, m_board);
-        PageControl1->addTab(page, QString::fromUtf8(spec.caption));
+        auto *sheet = new QWidget(PageControl1);
+        BuildPage(sheet, page, m_content, m_board);
+        PageControl1->addTab(sheet, QString::fromUtf8(page.caption));
     }
     PageControl1->setCurrentIndex(0);
     AddPageKeys(this, PageControl1);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "quiz_clock.h"
-#include "quiz_layout.h"
-#include "widget_board.h"
+#include "engine/quiz_clock.h"
+#include "ui/quiz_layout.h"
+#include "ui/widget_board.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "widget_board.h"
+#include "ui/widget_board.h"
 
-#include "answer_field.h"
+#include "ui/answer_field.h"
 
 #include <QLabel>
 

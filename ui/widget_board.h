@@ -1,7 +1,7 @@
 #pragma once
 
-#include "field_accessibility.h"
-#include "quiz_board.h"
+#include "engine/quiz_board.h"
+#include "ui/field_accessibility.h"
 
 #include <QString>
 

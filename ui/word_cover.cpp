@@ -1,4 +1,4 @@
-#include "word_cover.h"
+#include "ui/word_cover.h"
 
 #include <QLabel>
 #include <QTextLayout>

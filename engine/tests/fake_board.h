@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz_board.h"
+#include "engine/quiz_board.h"
 
 #include <map>
 #include <string>
@@ -50,14 +50,14 @@ public:
     Text grade() const { return bar.at(BarLabel::GradeValue); }
 };
 
-// A board with an empty, editable field for every field the spec names.
-inline FakeBoard BoardFor(const QuizSpec &spec)
+// A board with an empty, editable field for every field the rules name.
+inline FakeBoard BoardFor(const QuizRules &rules)
 {
     FakeBoard board;
-    for (const FieldId field : spec.lockOrder) {
+    for (const FieldId field : rules.lockOrder) {
         board.fields[field] = {};
     }
-    for (const AnswerItem &item : spec.items) {
+    for (const AnswerItem &item : rules.items) {
         for (const Check &check : item.checks()) {
             board.fields[check.field] = {};
         }

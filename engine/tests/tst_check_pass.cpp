@@ -1,5 +1,5 @@
-#include "check_pass.h"
-#include "fake_board.h"
+#include "engine/check_pass.h"
+#include "engine/tests/fake_board.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +15,14 @@ using enum MatchRule;
 
 // A small quiz with a one-field item on each side of a four-field one.
 constexpr AnswerItem kItems[] = {
-    Item(8, Check{1, MatchExact, u":="}),
-    Item(34, Check{12, MatchExact, u"2"}, Check{13, MatchExact, u"3"}, Check{14, MatchExact, u"4"},
-         Check{15, MatchExact, u"1"}),
-    Item(10, Check{3, MatchLower, u"integer"}),
+    Item(8, Check{1, Exact, u":="}),
+    Item(34, Check{12, Exact, u"2"}, Check{13, Exact, u"3"}, Check{14, Exact, u"4"},
+         Check{15, Exact, u"1"}),
+    Item(10, Check{3, Lower, u"integer"}),
 };
 constexpr GradeBand kScale[] = {{1, 1, u"3"}, {2, 2, u"4"}, {3, 3, u"5"}};
 constexpr FieldId kLockOrder[] = {12, 13, 14, 15, 3, 1};
-constexpr QuizSpec kQuiz{kItems, kScale, 1, u"01:00", kLockOrder, false};
+constexpr QuizRules kQuiz{kItems, kScale, 1, u"01:00", kLockOrder, false};
 
 class CheckPassTest : public ::testing::Test
 {
@@ -139,7 +139,7 @@ TEST_F(CheckPassTest, CountNeverExceedsTheItemCount)
 TEST_F(CheckPassTest, CountWithoutBandLeavesTheLastGrade)
 {
     constexpr GradeBand gapped[] = {{1, 1, u"3"}, {3, 3, u"5"}};
-    const QuizSpec quiz{kItems, gapped, 1, u"01:00", kLockOrder, false};
+    const QuizRules quiz{kItems, gapped, 1, u"01:00", kLockOrder, false};
     board.type(1, u":=");
     CheckPass(quiz, board, count);
     EXPECT_EQ(board.grade(), u"3");

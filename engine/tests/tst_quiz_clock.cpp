@@ -1,6 +1,6 @@
-#include "check_pass.h"
-#include "fake_board.h"
-#include "quiz_clock.h"
+#include "engine/check_pass.h"
+#include "engine/quiz_clock.h"
+#include "engine/tests/fake_board.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +13,13 @@ namespace {
 using testing::BoardFor;
 using testing::FakeBoard;
 
-constexpr AnswerItem kItems[] = {Item(8, Check{1, MatchRule::MatchExact, u":="})};
+constexpr AnswerItem kItems[] = {Item(8, Check{1, MatchRule::Exact, u":="})};
 constexpr GradeBand kScale[] = {{1, 1, u"5"}};
 constexpr FieldId kLockOrder[] = {2, 1};
 
-constexpr QuizSpec Quiz(int minutes, TextView initial, bool red)
+constexpr QuizRules Quiz(int minutes, TextView initial, bool red)
 {
-    return QuizSpec{kItems, kScale, minutes, initial, kLockOrder, red};
+    return QuizRules{kItems, kScale, minutes, initial, kLockOrder, red};
 }
 
 std::string Narrow(TextView text)
@@ -44,7 +44,7 @@ class ClockTimelineTest : public ::testing::TestWithParam<TimelineCase>
 TEST_P(ClockTimelineTest, ShowsTheRemainingTimeAfterTick)
 {
     const TimelineCase &c = GetParam();
-    const QuizSpec quiz = Quiz(c.limit, u"", false);
+    const QuizRules quiz = Quiz(c.limit, u"", false);
     FakeBoard board = BoardFor(quiz);
     QuizClock clock = StartClock(quiz);
     for (int i = 1; i <= c.tick; ++i) {
@@ -83,7 +83,7 @@ class TimeOverTest : public ::testing::TestWithParam<TimeOverCase>
 TEST_P(TimeOverTest, TickAfterZeroLocksEverythingAndStops)
 {
     const TimeOverCase &c = GetParam();
-    const QuizSpec quiz = Quiz(c.limit, u"", c.red);
+    const QuizRules quiz = Quiz(c.limit, u"", c.red);
     FakeBoard board = BoardFor(quiz);
     QuizClock clock = StartClock(quiz);
     for (int i = 0; i < 60 * c.limit; ++i) {
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, TimeOverTest,
 
 TEST(QuizClock, StartWritesTheInitialTextAndTheFullLimit)
 {
-    const QuizSpec quiz = Quiz(7, u"07:00", false);
+    const QuizRules quiz = Quiz(7, u"07:00", false);
     FakeBoard board = BoardFor(quiz);
     StartCountdown(quiz, board);
     EXPECT_EQ(board.bar.at(BarLabel::TimeValue), u"07:00");
@@ -124,7 +124,7 @@ TEST(QuizClock, StartWritesTheInitialTextAndTheFullLimit)
 // locking tick.
 TEST(QuizClock, LastSecondAnswerCountsOnlyBeforeTheLockingTick)
 {
-    const QuizSpec quiz = Quiz(1, u"01:00", false);
+    const QuizRules quiz = Quiz(1, u"01:00", false);
     for (const bool passFirst : {true, false}) {
         FakeBoard board = BoardFor(quiz);
         QuizClock clock = StartClock(quiz);

@@ -1,4 +1,4 @@
-#include "text_rules.h"
+#include "engine/text_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -19,62 +19,61 @@ struct RuleCase {
 Text Prepared(MatchRule rule, TextView typed)
 {
     switch (rule) {
-    case MatchRule::MatchExact:
+    case MatchRule::Exact:
         return Text(typed);
-    case MatchRule::MatchLower:
+    case MatchRule::Lower:
         return LowerAscii(typed);
-    case MatchRule::MatchCompact:
+    case MatchRule::Compact:
         return CompactLower(typed);
     }
     return {};
 }
 
 const RuleCase kRuleCases[] = {
-    {"ExactEqual", MatchRule::MatchExact, u":=", u":=", true},
-    {"ExactLeadingSpace", MatchRule::MatchExact, u" :=", u":=", false},
-    {"ExactTrailingSpace", MatchRule::MatchExact, u":= ", u":=", false},
-    {"ExactEmpty", MatchRule::MatchExact, u"", u":=", false},
-    {"ExactPrefix", MatchRule::MatchExact, u":", u":=", false},
-    {"ExactCyrillic", MatchRule::MatchExact, u"конечная", u"конечная", true},
-    {"ExactCyrillicCapital", MatchRule::MatchExact, u"Конечная", u"конечная", false},
-    {"ExactLatinLookalike", MatchRule::MatchExact, u"кoнечная", u"конечная", false},
-    {"ExactCase", MatchRule::MatchExact, u"A", u"a", false},
-    {"LowerMixed", MatchRule::MatchLower, u"Integer", u"integer", true},
-    {"LowerCapitals", MatchRule::MatchLower, u"INTEGER", u"integer", true},
-    {"LowerTrailingSpace", MatchRule::MatchLower, u"integer ", u"integer", false},
-    {"LowerInnerSpace", MatchRule::MatchLower, u"inte ger", u"integer", false},
-    {"LowerSemicolon", MatchRule::MatchLower, u"INTEGER;", u"integer;", true},
-    {"LowerMissingSemicolon", MatchRule::MatchLower, u"integer", u"integer;", false},
-    {"LowerCyrillicCapital", MatchRule::MatchLower, u"Конечная", u"конечная", false},
-    {"LowerKelvinSign", MatchRule::MatchLower, u"\u212A", u"k", false},
-    {"LowerDottedCapitalI", MatchRule::MatchLower, u"\u0130nteger", u"integer", false},
-    {"LowerFullWidth", MatchRule::MatchLower, u"\uFF29nteger", u"integer", false},
-    {"LowerCyrillicA", MatchRule::MatchLower, u"\u0430", u"a", false},
-    {"LowerCyrillicO", MatchRule::MatchLower, u"d\u043E", u"do", false},
-    {"LowerCyrillicE", MatchRule::MatchLower, u"\u0435lse", u"else", false},
-    {"LowerCyrillicEs", MatchRule::MatchLower, u"\u0441", u"c", false},
-    {"LowerCyrillicEr", MatchRule::MatchLower, u"\u0440", u"p", false},
-    {"LowerCyrillicHa", MatchRule::MatchLower, u"\u0445", u"x", false},
-    {"LowerCombiningMark", MatchRule::MatchLower, u"e\u0301lse", u"else", false},
-    {"LowerLoneSurrogate", MatchRule::MatchLower, u"do\xD800", u"do", false},
-    {"CompactSpaced", MatchRule::MatchCompact, u"Var X, I : Integer;", u"varx,i:integer;", true},
-    {"CompactNoSemicolon", MatchRule::MatchCompact, u"var x, i : integer", u"varx,i:integer;",
-     false},
-    {"CompactOnlySpaces", MatchRule::MatchCompact, u"   ", u"", true},
-    {"CompactLeadingTrailing", MatchRule::MatchCompact, u"  end;  ", u"end;", true},
-    {"CompactSpaceBeforeSemicolon", MatchRule::MatchCompact, u"END ;", u"end;", true},
-    {"CompactFullStop", MatchRule::MatchCompact, u"end.", u"end;", false},
-    {"CompactLonger", MatchRule::MatchCompact, u"end;;", u"end;", false},
-    {"CompactShorter", MatchRule::MatchCompact, u"en", u"end;", false},
-    {"CompactTab", MatchRule::MatchCompact, u"end\t;", u"end;", false},
-    {"CompactNoBreakSpace", MatchRule::MatchCompact, u"end\u00A0;", u"end;", false},
-    {"CompactIdeographicSpace", MatchRule::MatchCompact, u"end\u3000;", u"end;", false},
-    {"CompactTypographicDash", MatchRule::MatchCompact, u"x := x + i else x := x \u2013 i;",
+    {"ExactEqual", MatchRule::Exact, u":=", u":=", true},
+    {"ExactLeadingSpace", MatchRule::Exact, u" :=", u":=", false},
+    {"ExactTrailingSpace", MatchRule::Exact, u":= ", u":=", false},
+    {"ExactEmpty", MatchRule::Exact, u"", u":=", false},
+    {"ExactPrefix", MatchRule::Exact, u":", u":=", false},
+    {"ExactCyrillic", MatchRule::Exact, u"конечная", u"конечная", true},
+    {"ExactCyrillicCapital", MatchRule::Exact, u"Конечная", u"конечная", false},
+    {"ExactLatinLookalike", MatchRule::Exact, u"кoнечная", u"конечная", false},
+    {"ExactCase", MatchRule::Exact, u"A", u"a", false},
+    {"LowerMixed", MatchRule::Lower, u"Integer", u"integer", true},
+    {"LowerCapitals", MatchRule::Lower, u"INTEGER", u"integer", true},
+    {"LowerTrailingSpace", MatchRule::Lower, u"integer ", u"integer", false},
+    {"LowerInnerSpace", MatchRule::Lower, u"inte ger", u"integer", false},
+    {"LowerSemicolon", MatchRule::Lower, u"INTEGER;", u"integer;", true},
+    {"LowerMissingSemicolon", MatchRule::Lower, u"integer", u"integer;", false},
+    {"LowerCyrillicCapital", MatchRule::Lower, u"Конечная", u"конечная", false},
+    {"LowerKelvinSign", MatchRule::Lower, u"\u212A", u"k", false},
+    {"LowerDottedCapitalI", MatchRule::Lower, u"\u0130nteger", u"integer", false},
+    {"LowerFullWidth", MatchRule::Lower, u"\uFF29nteger", u"integer", false},
+    {"LowerCyrillicA", MatchRule::Lower, u"\u0430", u"a", false},
+    {"LowerCyrillicO", MatchRule::Lower, u"d\u043E", u"do", false},
+    {"LowerCyrillicE", MatchRule::Lower, u"\u0435lse", u"else", false},
+    {"LowerCyrillicEs", MatchRule::Lower, u"\u0441", u"c", false},
+    {"LowerCyrillicEr", MatchRule::Lower, u"\u0440", u"p", false},
+    {"LowerCyrillicHa", MatchRule::Lower, u"\u0445", u"x", false},
+    {"LowerCombiningMark", MatchRule::Lower, u"e\u0301lse", u"else", false},
+    {"LowerLoneSurrogate", MatchRule::Lower, u"do\xD800", u"do", false},
+    {"CompactSpaced", MatchRule::Compact, u"Var X, I : Integer;", u"varx,i:integer;", true},
+    {"CompactNoSemicolon", MatchRule::Compact, u"var x, i : integer", u"varx,i:integer;", false},
+    {"CompactOnlySpaces", MatchRule::Compact, u"   ", u"", true},
+    {"CompactLeadingTrailing", MatchRule::Compact, u"  end;  ", u"end;", true},
+    {"CompactSpaceBeforeSemicolon", MatchRule::Compact, u"END ;", u"end;", true},
+    {"CompactFullStop", MatchRule::Compact, u"end.", u"end;", false},
+    {"CompactLonger", MatchRule::Compact, u"end;;", u"end;", false},
+    {"CompactShorter", MatchRule::Compact, u"en", u"end;", false},
+    {"CompactTab", MatchRule::Compact, u"end\t;", u"end;", false},
+    {"CompactNoBreakSpace", MatchRule::Compact, u"end\u00A0;", u"end;", false},
+    {"CompactIdeographicSpace", MatchRule::Compact, u"end\u3000;", u"end;", false},
+    {"CompactTypographicDash", MatchRule::Compact, u"x := x + i else x := x \u2013 i;",
      u"x:=x+ielsex:=x-i;", false},
-    {"CompactHyphenMinus", MatchRule::MatchCompact, u"X := X + I ELSE x:=x-i ;",
-     u"x:=x+ielsex:=x-i;", true},
-    {"CompactLoop", MatchRule::MatchCompact, u"For i := 1 To 10 Do", u"fori:=1to10do", true},
-    {"CompactKelvinSign", MatchRule::MatchCompact, u"\u212A", u"k", false},
+    {"CompactHyphenMinus", MatchRule::Compact, u"X := X + I ELSE x:=x-i ;", u"x:=x+ielsex:=x-i;",
+     true},
+    {"CompactLoop", MatchRule::Compact, u"For i := 1 To 10 Do", u"fori:=1to10do", true},
+    {"CompactKelvinSign", MatchRule::Compact, u"\u212A", u"k", false},
 };
 
 void PrintTo(const RuleCase &c, std::ostream *os)
@@ -155,9 +154,9 @@ TEST(TextRules, MegabyteInputIsFoldedWhole)
     const Text compact = CompactLower(big);
     EXPECT_EQ(lower.size(), Size);
     EXPECT_EQ(compact, Text(Size / 2, u'a'));
-    EXPECT_TRUE(Matches(MatchRule::MatchCompact, big, compact));
-    EXPECT_TRUE(Matches(MatchRule::MatchLower, big, lower));
-    EXPECT_FALSE(Matches(MatchRule::MatchExact, big, lower));
+    EXPECT_TRUE(Matches(MatchRule::Compact, big, compact));
+    EXPECT_TRUE(Matches(MatchRule::Lower, big, lower));
+    EXPECT_FALSE(Matches(MatchRule::Exact, big, lower));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "icon_containers.h"
+#include "packaging/tool/icon_containers.h"
 
 #include <QBuffer>
 #include <QImageWriter>

@@ -2,7 +2,7 @@
 // Windows and macOS icon containers. It runs on the build machine only; the programs never
 // render the vector source themselves.
 
-#include "icon_containers.h"
+#include "packaging/tool/icon_containers.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "accessibility_recorder.h"
+#include "ui/tests/accessibility_recorder.h"
 
 #include <QAccessibleBridge>
 #include <QAccessibleBridgePlugin>

@@ -1,9 +1,9 @@
-#include "quiz_access_checks.h"
+#include "ui/tests/quiz_access_checks.h"
 
-#include "accessibility_recorder.h"
-#include "answer_field.h"
-#include "quiz_window_checks.h"
-#include "unit1.h"
+#include "ui/answer_field.h"
+#include "ui/tests/accessibility_recorder.h"
+#include "ui/tests/quiz_window_checks.h"
+#include "ui/unit1.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "quiz_scale_checks.h"
+#include "ui/tests/quiz_scale_checks.h"
 
-#include "answer_field.h"
-#include "unit1.h"
+#include "ui/answer_field.h"
+#include "ui/unit1.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -112,8 +112,8 @@ void QuizScaleChecks::labelsShowTheirWholeText_data()
     for (const char *bar : {"Label1", "Label2", "Label3", "Label4"}) {
         QTest::newRow(bar) << QString::fromLatin1(bar);
     }
-    for (const PageSpec &page : m_content.pages) {
-        for (const ControlSpec &control : page.controls) {
+    for (const Page &page : m_content.pages) {
+        for (const Control &control : page.controls) {
             if (control.kind == ControlKind::Label) {
                 QTest::addRow("%s %s", page.name, control.name)
                     << QString::fromLatin1(control.name);
@@ -172,8 +172,8 @@ void QuizScaleChecks::coveringFieldsHideTheirWords_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("label");
     int rows = 0;
-    for (const PageSpec &page : m_content.pages) {
-        for (const ControlSpec &control : page.controls) {
+    for (const Page &page : m_content.pages) {
+        for (const Control &control : page.controls) {
             if (control.coversLabel != nullptr) {
                 QTest::newRow(control.name) << QString::fromLatin1(control.name)
                                             << QString::fromLatin1(control.coversLabel);

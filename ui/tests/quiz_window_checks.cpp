@@ -1,7 +1,7 @@
-#include "quiz_window_checks.h"
+#include "ui/tests/quiz_window_checks.h"
 
-#include "answer_field.h"
-#include "unit1.h"
+#include "ui/answer_field.h"
+#include "ui/unit1.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
-Q_DECLARE_METATYPE(const corvane::ui::ControlSpec *)
+Q_DECLARE_METATYPE(const corvane::ui::Control *)
 
 namespace corvane::ui::testing {
 namespace {
@@ -41,9 +41,9 @@ QColor ExpectedColour(Tint tint, const QColor &windowText)
     return windowText;
 }
 
-bool SizesItself(const ControlSpec &spec)
+bool SizesItself(const Control &control)
 {
-    return spec.kind == ControlKind::Label && !spec.fixedSize && !spec.wordWrap;
+    return control.kind == ControlKind::Label && !control.fixedSize && !control.wordWrap;
 }
 
 } // namespace
@@ -168,10 +168,10 @@ void QuizWindowChecks::frame()
 
 void QuizWindowChecks::controls_data()
 {
-    QTest::addColumn<const ControlSpec *>("spec");
+    QTest::addColumn<const Control *>("control");
     QTest::addColumn<QString>("page");
-    for (const PageSpec &page : m_content.pages) {
-        for (const ControlSpec &control : page.controls) {
+    for (const Page &page : m_content.pages) {
+        for (const Control &control : page.controls) {
             QTest::newRow(control.name) << &control << QString::fromLatin1(page.name);
         }
     }
@@ -179,25 +179,26 @@ void QuizWindowChecks::controls_data()
 
 void QuizWindowChecks::controls()
 {
-    QFETCH(const ControlSpec *, spec);
+    QFETCH(const Control *, control);
     QFETCH(QString, page);
-    const QWidget *widget = Child(*m_window, QString::fromLatin1(spec->name));
+    const QWidget *widget = Child(*m_window, QString::fromLatin1(control->name));
     QVERIFY(widget != nullptr);
     QCOMPARE(widget->parentWidget()->objectName(), page);
-    QCOMPARE(widget->isHidden(), spec->hidden);
-    const QRect design(spec->rect.left, spec->rect.top, spec->rect.width, spec->rect.height);
+    QCOMPARE(widget->isHidden(), control->hidden);
+    const QRect design(control->rect.left, control->rect.top, control->rect.width,
+                       control->rect.height);
 
-    switch (spec->kind) {
+    switch (control->kind) {
     case ControlKind::Label: {
         const auto *label = qobject_cast<const QLabel *>(widget);
         QVERIFY(label != nullptr);
-        QCOMPARE(label->text(), QString::fromUtf8(spec->text));
+        QCOMPARE(label->text(), QString::fromUtf8(control->text));
         QCOMPARE(label->textFormat(), Qt::PlainText);
         QCOMPARE(label->pos(), design.topLeft());
-        QCOMPARE(label->wordWrap(), spec->wordWrap);
-        if (spec->fixedSize) {
+        QCOMPARE(label->wordWrap(), control->wordWrap);
+        if (control->fixedSize) {
             QCOMPARE(label->size(), design.size());
-        } else if (spec->wordWrap) {
+        } else if (control->wordWrap) {
             QCOMPARE(label->width(), design.width());
             QVERIFY(label->height() >= label->heightForWidth(design.width()));
         } else {
@@ -208,11 +209,11 @@ void QuizWindowChecks::controls()
     case ControlKind::Field: {
         const auto *field = qobject_cast<const AnswerField *>(widget);
         QVERIFY(field != nullptr);
-        QCOMPARE(field->text(), QString::fromUtf8(spec->text));
-        QCOMPARE(field->maxLength(), spec->maxLength > 0 ? spec->maxLength : 32767);
+        QCOMPARE(field->text(), QString::fromUtf8(control->text));
+        QCOMPARE(field->maxLength(), control->maxLength > 0 ? control->maxLength : 32767);
         QVERIFY(!field->isReadOnly());
         QVERIFY(!field->hasFrame());
-        if (spec->coversLabel == nullptr) {
+        if (control->coversLabel == nullptr) {
             QCOMPARE(field->geometry(), design);
         } else {
             QVERIFY(field->width() >= design.width());
@@ -232,13 +233,13 @@ void QuizWindowChecks::controls()
     }
     }
 
-    if (spec->kind == ControlKind::Label || spec->kind == ControlKind::Field) {
+    if (control->kind == ControlKind::Label || control->kind == ControlKind::Field) {
         const QFont font = widget->font();
-        QCOMPARE(font.pixelSize(), spec->fontPx > 0 ? spec->fontPx : WindowFontPx);
-        QCOMPARE(font.bold(), spec->bold);
-        QCOMPARE(font.underline(), spec->underline);
+        QCOMPARE(font.pixelSize(), control->fontPx > 0 ? control->fontPx : WindowFontPx);
+        QCOMPARE(font.bold(), control->bold);
+        QCOMPARE(font.underline(), control->underline);
         QCOMPARE(QFontInfo(font).family(), QStringLiteral("Tahoma"));
-        QCOMPARE(TextColour(widget), ExpectedColour(spec->tint, TextColour(m_window.get())));
+        QCOMPARE(TextColour(widget), ExpectedColour(control->tint, TextColour(m_window.get())));
     }
 }
 
@@ -248,8 +249,8 @@ void QuizWindowChecks::labelsFitTheirDesignWidth()
     // widening them, so bold labels come out narrower than designed (never clipped).
     int largest = 0;
     QString worst;
-    for (const PageSpec &page : m_content.pages) {
-        for (const ControlSpec &control : page.controls) {
+    for (const Page &page : m_content.pages) {
+        for (const Control &control : page.controls) {
             if (!SizesItself(control)) {
                 continue;
             }
@@ -269,8 +270,8 @@ void QuizWindowChecks::labelsFitTheirDesignWidth()
 void QuizWindowChecks::answerKeyAndLockOrderNameLayoutFields()
 {
     QStringList layoutFields;
-    for (const PageSpec &page : m_content.pages) {
-        for (const ControlSpec &control : page.controls) {
+    for (const Page &page : m_content.pages) {
+        for (const Control &control : page.controls) {
             if (control.kind == ControlKind::Field) {
                 layoutFields << QString::fromLatin1(control.name);
             }

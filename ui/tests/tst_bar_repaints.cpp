@@ -1,6 +1,6 @@
 // The check pass writes the grade twice a second whether or not it changed; an unchanged text
 // must not cost a repaint of the bottom bar.
-#include "unit1.h"
+#include "ui/unit1.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,16 +12,16 @@ namespace {
 using namespace corvane;
 using namespace corvane::ui;
 
-constexpr AnswerItem kItems[] = {Item(5, Check{1, MatchRule::MatchExact, u"a"})};
+constexpr AnswerItem kItems[] = {Item(5, Check{1, MatchRule::Exact, u"a"})};
 // Count 0 has a band of its own, so every pass writes the grade text.
 constexpr GradeBand kScale[] = {{0, 0, u"2"}, {1, 1, u"5"}};
 constexpr FieldId kLockOrder[] = {1};
-constexpr QuizSpec kQuiz{kItems, kScale, 1, u"01:00", kLockOrder, false};
-constexpr ControlSpec kControls[] = {
+constexpr QuizRules kQuiz{kItems, kScale, 1, u"01:00", kLockOrder, false};
+constexpr Control kControls[] = {
     Field("Edit1", {10, 10, 40, 20}),
     Confirmation("Label5", {60, 10, 40, 20}, "OK", 11),
 };
-constexpr PageSpec kPages[] = {{"TabSheet1", "1", kControls}};
+constexpr Page kPages[] = {{"TabSheet1", "1", kControls}};
 const QuizContent kContent{kQuiz, kPages, {"Time:", 100}};
 
 constexpr int PassesWatched = 6;

@@ -1,10 +1,10 @@
 // Every way text can reach an answer field, against an open field and against one locked by a
 // correct answer or by the time-out; and every way against the short fields' maximum length.
-#include "answer_field.h"
-#include "flowchart_content.h"
-#include "quiz_application.h"
-#include "quiz_window_checks.h"
-#include "unit1.h"
+#include "ui/answer_field.h"
+#include "ui/quiz_application.h"
+#include "ui/tests/quiz_window_checks.h"
+#include "ui/unit1.h"
+#include "variants/flowchart/flowchart_content.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -570,8 +570,8 @@ void FieldLock::shortFieldsKeepTheirLimit_data()
         {"surrogate pairs into an empty field", "", "😀😀"},
     };
     int shortFields = 0;
-    for (const corvane::ui::PageSpec &page : Quiz.pages) {
-        for (const corvane::ui::ControlSpec &control : page.controls) {
+    for (const corvane::ui::Page &page : Quiz.pages) {
+        for (const corvane::ui::Control &control : page.controls) {
             if (control.kind != corvane::ui::ControlKind::Field || control.maxLength < 1
                 || control.maxLength > 2) {
                 continue;

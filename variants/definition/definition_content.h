@@ -1,11 +1,11 @@
 #pragma once
 
-#include "quiz_layout.h"
+#include "ui/quiz_layout.h"
 
 namespace corvane::definition {
 
 // The definition quiz: four pages, 15 fields in 6 items, seven minutes.
-extern const QuizSpec Key;
+extern const QuizRules Key;
 extern const ui::QuizContent Content;
 
 } // namespace corvane::definition

@@ -1,5 +1,5 @@
 // Answer key, grade scale and time settings of the definition quiz.
-#include "definition_content.h"
+#include "variants/definition/definition_content.h"
 
 namespace corvane::definition {
 namespace {
@@ -7,17 +7,17 @@ namespace {
 using enum MatchRule;
 
 constexpr AnswerItem kItems[] = {
-    Item(8, Check{1, MatchExact, u":="}),
-    Item(9, Check{2, MatchExact, u";"}),
-    Item(10, Check{3, MatchLower, u"integer"}),
+    Item(8, Check{1, Exact, u":="}),
+    Item(9, Check{2, Exact, u";"}),
+    Item(10, Check{3, Lower, u"integer"}),
     // The four missing words of the definition, in small Cyrillic letters exactly.
-    Item(13, Check{4, MatchExact, u"конечная"}, Check{5, MatchExact, u"начального"},
-         Check{6, MatchExact, u"точных"}, Check{7, MatchExact, u"понятных"}),
+    Item(13, Check{4, Exact, u"конечная"}, Check{5, Exact, u"начального"},
+         Check{6, Exact, u"точных"}, Check{7, Exact, u"понятных"}),
     // The four corrections of the program listing.
-    Item(24, Check{8, MatchLower, u"integer;"}, Check{9, MatchLower, u"b"},
-         Check{10, MatchLower, u"else"}, Check{11, MatchLower, u";"}),
-    Item(34, Check{12, MatchExact, u"2"}, Check{13, MatchExact, u"3"}, Check{14, MatchExact, u"4"},
-         Check{15, MatchExact, u"1"}),
+    Item(24, Check{8, Lower, u"integer;"}, Check{9, Lower, u"b"}, Check{10, Lower, u"else"},
+         Check{11, Lower, u";"}),
+    Item(34, Check{12, Exact, u"2"}, Check{13, Exact, u"3"}, Check{14, Exact, u"4"},
+         Check{15, Exact, u"1"}),
 };
 
 // Fewer than three right answers earn no band: the grade stays at its initial "2".
@@ -32,7 +32,7 @@ constexpr FieldId kLockOrder[] = {12, 13, 14, 15, 8, 9, 10, 11, 4, 5, 6, 7, 3, 2
 
 } // namespace
 
-const QuizSpec Key{
+const QuizRules Key{
     .items = kItems,
     .scale = kScale,
     .timeLimitMinutes = 7,

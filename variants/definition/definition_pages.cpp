@@ -1,5 +1,5 @@
 // The definition quiz's window: its four pages and the bottom bar.
-#include "definition_content.h"
+#include "variants/definition/definition_content.h"
 
 namespace corvane::definition {
 namespace {
@@ -14,7 +14,7 @@ constexpr const char *Definition = "Label11";
 // as the label's text layout breaks the lines, whatever font the machine resolves. A screen
 // reader hears the sentence with gaps where the fields are, never the hidden words, and each
 // field by its place in the sentence with the words around it.
-constexpr ControlSpec kDefinitionPage[] = {
+constexpr Control kDefinitionPage[] = {
     Label("Label12", {80, 32, 355, 23}, "Допечатайте определение АЛГОРИТМА:", 19),
     Label(Definition, {80, 93, 720, 116},
           "Алгоритм — это конечная последовательность действий, описывающая процесс "
@@ -65,7 +65,7 @@ constexpr const char *AssignmentQuestion = "Запишите инструкци�
 constexpr const char *EmptyQuestion = "Запишите ПУСТУЮ инструкцию";
 constexpr const char *IntegerQuestion = "Запишите ТИП \"целое число\"";
 
-constexpr ControlSpec kElementsPage[] = {
+constexpr Control kElementsPage[] = {
     Label("Label5", {44, 63, 293, 19}, AssignmentQuestion, 16).keepSize(),
     Confirmation("Label8", {523, 64, 46, 18}, Right, 15),
     Field("Edit1", {368, 66, 121, 19}).max(2).tab(0).named(AssignmentQuestion),
@@ -80,7 +80,7 @@ constexpr ControlSpec kElementsPage[] = {
 // A program listing with four errors: the fields sit in the gaps the label texts leave (the
 // runs of spaces and the line ends are part of the listing). Each field is named by its line
 // of the listing, with "…" where the field stands.
-constexpr ControlSpec kListingPage[] = {
+constexpr Control kListingPage[] = {
     Label("Label14", {80, 32, 286, 23}, "Исправьте ошибки в алгоритме:", 19).navy(),
     Label("Label15", {80, 80, 174, 23}, "program Project1;", 19).inBold(),
     Label("Label16", {98, 109, 118, 23}, "uses  SysUtils;", 19),
@@ -120,7 +120,7 @@ constexpr ControlSpec kListingPage[] = {
 
 // Properties of an algorithm, matched with their descriptions. Each field is named after the
 // description it stands at.
-constexpr ControlSpec kPropertiesPage[] = {
+constexpr Control kPropertiesPage[] = {
     Label("Label25", {80, 32, 439, 23}, "Сопоставьте свойства алгоритма с их значением:", 19)
         .navy(),
     Label("Label26", {80, 80, 168, 23}, "1 - Дискретность", 19).inBold(),
@@ -158,7 +158,7 @@ constexpr ControlSpec kPropertiesPage[] = {
     Confirmation("Label34", {372, 529, 131, 23}, EnteredRight, 19),
 };
 
-constexpr PageSpec kPages[] = {
+constexpr Page kPages[] = {
     {"TabSheet1", "1 Вопрос", kDefinitionPage},
     {"TabSheet2", "2 Вопрос", kElementsPage},
     {"TabSheet3", "3 Вопрос", kListingPage},

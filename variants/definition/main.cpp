@@ -1,5 +1,5 @@
-#include "definition_content.h"
-#include "quiz_application.h"
+#include "ui/quiz_application.h"
+#include "variants/definition/definition_content.h"
 
 int main(int, char *argv[])
 {

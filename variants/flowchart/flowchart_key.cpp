@@ -1,5 +1,5 @@
 // Answer key, grade scale and time settings of the flowchart quiz.
-#include "flowchart_content.h"
+#include "variants/flowchart/flowchart_content.h"
 
 namespace corvane::flowchart {
 namespace {
@@ -7,25 +7,25 @@ namespace {
 using enum MatchRule;
 
 constexpr AnswerItem kItems[] = {
-    Item(8, Check{1, MatchExact, u":="}),
-    Item(9, Check{2, MatchExact, u";"}),
-    Item(10, Check{3, MatchLower, u"integer"}),
-    Item(11, Check{4, MatchExact, u"*"}),
-    Item(34, Check{12, MatchExact, u"2"}, Check{13, MatchExact, u"3"}, Check{14, MatchExact, u"4"},
-         Check{15, MatchExact, u"1"}),
-    Item(15, Check{5, MatchLower, u"for"}, Check{6, MatchExact, u":="}, Check{7, MatchLower, u"to"},
-         Check{8, MatchLower, u"do"}),
-    Item(13, Check{9, MatchCompact, u"varx,i:integer;"}),
-    Item(21, Check{10, MatchCompact, u"begin"}),
-    Item(22, Check{11, MatchCompact, u"x:=0;"}),
-    Item(23, Check{16, MatchCompact, u"fori:=1to10do"}),
-    Item(24, Check{17, MatchCompact, u"ifi>5then"}),
+    Item(8, Check{1, Exact, u":="}),
+    Item(9, Check{2, Exact, u";"}),
+    Item(10, Check{3, Lower, u"integer"}),
+    Item(11, Check{4, Exact, u"*"}),
+    Item(34, Check{12, Exact, u"2"}, Check{13, Exact, u"3"}, Check{14, Exact, u"4"},
+         Check{15, Exact, u"1"}),
+    Item(15, Check{5, Lower, u"for"}, Check{6, Exact, u":="}, Check{7, Lower, u"to"},
+         Check{8, Lower, u"do"}),
+    Item(13, Check{9, Compact, u"varx,i:integer;"}),
+    Item(21, Check{10, Compact, u"begin"}),
+    Item(22, Check{11, Compact, u"x:=0;"}),
+    Item(23, Check{16, Compact, u"fori:=1to10do"}),
+    Item(24, Check{17, Compact, u"ifi>5then"}),
     // Both branches as one line with "else"; the minus is the plain hyphen-minus.
-    Item(35, Check{18, MatchCompact, u"x:=x+ielsex:=x-i;"}),
-    Item(36, Check{19, MatchCompact, u"writeln(x);"}),
-    Item(37, Check{20, MatchCompact, u"end;"}),
+    Item(35, Check{18, Compact, u"x:=x+ielsex:=x-i;"}),
+    Item(36, Check{19, Compact, u"writeln(x);"}),
+    Item(37, Check{20, Compact, u"end;"}),
     // What the flowchart's program prints.
-    Item(38, Check{21, MatchExact, u"25"}),
+    Item(38, Check{21, Exact, u"25"}),
 };
 
 constexpr GradeBand kScale[] = {
@@ -37,7 +37,7 @@ constexpr FieldId kLockOrder[]
 
 } // namespace
 
-const QuizSpec Key{
+const QuizRules Key{
     .items = kItems,
     .scale = kScale,
     .timeLimitMinutes = 10,

@@ -1,5 +1,5 @@
 // The flowchart quiz's window: its three pages and the bottom bar.
-#include "flowchart_content.h"
+#include "variants/flowchart/flowchart_content.h"
 
 namespace corvane::flowchart {
 namespace {
@@ -11,7 +11,7 @@ constexpr const char *Right = "ВЕРНО";
 // Turning the flowchart into program lines, and what the program prints. The wide fields are
 // named after the block they stand level with, counting the blocks from the top; the two
 // branches share one level and one line.
-constexpr ControlSpec kProgramPage[] = {
+constexpr Control kProgramPage[] = {
     Label("Label12", {12, 16, 672, 23},
           "Составьте алгоритм по блок-схеме и определите результат его исполнения", 19),
     Picture("Image1", {40, 49, PictureWidth, PictureHeight}).named("Блок-схема алгоритма"),
@@ -72,7 +72,7 @@ constexpr const char *EmptyQuestion = "Запишите ПУСТУЮ инстр�
 constexpr const char *IntegerQuestion = "Запишите ТИП \"целое число\"";
 constexpr const char *TimesQuestion = "Запишите математический знак \"умножение\"";
 
-constexpr ControlSpec kInstructionPage[] = {
+constexpr Control kInstructionPage[] = {
     Confirmation("Label8", {563, 61, 46, 18}, Right, 15),
     Label("Label5", {44, 63, 293, 19}, AssignmentQuestion, 16).keepSize(),
     Field("Edit1", {408, 63, 121, 19}).max(2).tab(0).named(AssignmentQuestion),
@@ -114,7 +114,7 @@ constexpr ControlSpec kInstructionPage[] = {
 // Properties of an algorithm. On screen the fields run Edit12, Edit14, Edit13, Edit15; the
 // tab key still visits them in number order. Each field is named after the description it
 // stands at.
-constexpr ControlSpec kPropertiesPage[] = {
+constexpr Control kPropertiesPage[] = {
     Label("Label25", {80, 32, 439, 23}, "Сопоставьте свойства алгоритма с их значением:", 19)
         .navy(),
     Label("Label26", {80, 80, 168, 23}, "1 - Дискретность", 19).inBold(),
@@ -153,7 +153,7 @@ constexpr ControlSpec kPropertiesPage[] = {
 };
 
 // There is no TabSheet3 in this quiz.
-constexpr PageSpec kPages[] = {
+constexpr Page kPages[] = {
     {"TabSheet1", "1 Вопрос", kProgramPage},
     {"TabSheet2", "2 Вопрос", kInstructionPage},
     {"TabSheet4", "3 Вопрос", kPropertiesPage},

@@ -1,4 +1,4 @@
-#include "flowchart_content.h"
+#include "variants/flowchart/flowchart_content.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,5 +1,5 @@
-#include "flowchart_content.h"
-#include "quiz_application.h"
+#include "ui/quiz_application.h"
+#include "variants/flowchart/flowchart_content.h"
 
 int main(int, char *argv[])
 {

@@ -1,8 +1,8 @@
-#include "definition_content.h"
-#include "definition_expectations.h"
-#include "quiz_access_checks.h"
-#include "quiz_application.h"
-#include "unit1.h"
+#include "ui/quiz_application.h"
+#include "ui/tests/quiz_access_checks.h"
+#include "ui/unit1.h"
+#include "variants/definition/definition_content.h"
+#include "variants/definition/tests/definition_expectations.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "definition_content.h"
-#include "quiz_application.h"
-#include "quiz_scale_checks.h"
+#include "ui/quiz_application.h"
+#include "ui/tests/quiz_scale_checks.h"
+#include "variants/definition/definition_content.h"
 
 #include <QApplication>
 #include <QTest>

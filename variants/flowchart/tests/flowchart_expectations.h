@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz_window_checks.h"
+#include "ui/tests/quiz_window_checks.h"
 
 namespace corvane::ui::testing {
 

@@ -1,7 +1,7 @@
-#include "flowchart_content.h"
-#include "flowchart_expectations.h"
-#include "quiz_access_checks.h"
-#include "quiz_application.h"
+#include "ui/quiz_application.h"
+#include "ui/tests/quiz_access_checks.h"
+#include "variants/flowchart/flowchart_content.h"
+#include "variants/flowchart/tests/flowchart_expectations.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "flowchart_content.h"
-#include "quiz_application.h"
-#include "quiz_scale_checks.h"
-#include "unit1.h"
+#include "ui/quiz_application.h"
+#include "ui/tests/quiz_scale_checks.h"
+#include "ui/unit1.h"
+#include "variants/flowchart/flowchart_content.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "flowchart_content.h"
-#include "flowchart_expectations.h"
-#include "quiz_application.h"
-#include "quiz_window_checks.h"
-#include "unit1.h"
+#include "ui/quiz_application.h"
+#include "ui/tests/quiz_window_checks.h"
+#include "ui/unit1.h"
+#include "variants/flowchart/flowchart_content.h"
+#include "variants/flowchart/tests/flowchart_expectations.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text_rules.h"
+#include "engine/text_rules.h"
 
 #include <array>
 #include <cstddef>
@@ -16,7 +16,7 @@ using LabelId = int;
 
 struct Check {
     FieldId field = 0;
-    MatchRule rule = MatchRule::MatchExact;
+    MatchRule rule = MatchRule::Exact;
     TextView expected;
 };
 
@@ -55,7 +55,7 @@ using GradeScale = std::span<const GradeBand>;
 std::optional<TextView> GradeFor(GradeScale scale, int count);
 
 // Everything that differs between the quizzes; fixed when a program is built.
-struct QuizSpec {
+struct QuizRules {
     std::span<const AnswerItem> items; // in check order
     GradeScale scale;
     int timeLimitMinutes = 0;
