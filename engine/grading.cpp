@@ -4,7 +4,7 @@ namespace corvane {
 
 std::optional<TextView> GradeFor(GradeScale scale, int count)
 {
-    for (const GradeBand &band : scale) {
+    for (const GradeBand &band : scale.bands) {
         if (count >= band.lowest && count <= band.highest) {
             return band.text;
         }

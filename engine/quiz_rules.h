@@ -49,7 +49,12 @@ struct GradeBand {
     TextView text;
 };
 
-using GradeScale = std::span<const GradeBand>;
+// Count ranges to grade texts. A count that no band covers leaves the grade as it is, so the
+// scale also says what the grade reads before any band applies.
+struct GradeScale {
+    std::span<const GradeBand> bands;
+    TextView startText;
+};
 
 // The band's text for the count, or nothing when no band covers it.
 std::optional<TextView> GradeFor(GradeScale scale, int count);

@@ -19,6 +19,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -49,7 +50,7 @@ constexpr GradeBand Scale[] = {{1, 2, u"3"}, {4, 4, u"4"}, {5, 5, u"5"}};
 constexpr TextView InitialGrade = u"2";
 
 constexpr FieldId LockOrder[] = {12, 13, 14, 15, 1, 3, 5, 20, 21, 22, 23};
-constexpr QuizRules Quiz{Items, Scale, 1, u"01:00", LockOrder, true};
+constexpr QuizRules Quiz{Items, {Scale, InitialGrade}, 1, u"01:00", LockOrder, true};
 constexpr TextView TimeOverText = u"00:00";
 
 // What the student types is glued from these: the answers, their pieces, their near misses and
@@ -87,7 +88,7 @@ enum Event : std::uint8_t {
 void Require(bool condition)
 {
     if (!condition) {
-        __builtin_trap();
+        std::abort();
     }
 }
 
@@ -147,7 +148,7 @@ const Check &CheckOf(FieldId field)
             }
         }
     }
-    __builtin_trap();
+    std::abort();
 }
 
 // The expected text the way a student might type it; only some variations satisfy the rule.

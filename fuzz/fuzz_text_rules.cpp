@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -32,7 +33,7 @@ constexpr std::array<char16_t, 16> EdgeUnits = {
 void Require(bool condition)
 {
     if (!condition) {
-        __builtin_trap();
+        std::abort();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/quiz_board.h"
 
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -63,7 +64,7 @@ private:
     {
         const auto found = fields.find(field);
         if (found == fields.end()) {
-            __builtin_trap();
+            std::abort();
         }
         return found->second;
     }
@@ -71,7 +72,7 @@ private:
     {
         const auto found = fields.find(field);
         if (found == fields.end()) {
-            __builtin_trap();
+            std::abort();
         }
         return found->second;
     }

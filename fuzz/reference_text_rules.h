@@ -2,6 +2,8 @@
 
 #include "engine/text_rules.h"
 
+#include <cstdlib>
+
 // Deliberately naive versions of the text rules, written without looking at how the engine does
 // it: one obvious loop each, building new strings, so that a clever in-place engine can be
 // compared against something whose correctness is evident at a glance.
@@ -42,7 +44,7 @@ inline Text ReferencePrepare(MatchRule rule, TextView text)
     case MatchRule::Compact:
         return ReferenceCompactLower(text);
     }
-    __builtin_trap();
+    std::abort();
 }
 
 inline bool ReferenceMatches(MatchRule rule, TextView fieldText, TextView expected)

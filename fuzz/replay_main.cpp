@@ -47,7 +47,7 @@ bool Replay(const fs::path &file)
                                   std::istreambuf_iterator<char>()};
     // Own copy of exactly the input's size, so that AddressSanitizer sees any read past it.
     std::vector<std::uint8_t> input(bytes.begin(), bytes.end());
-    // Named before it runs: a target that traps leaves its input as the last line.
+    // Named before it runs: a target that aborts leaves its input as the last line.
     std::cout << file.string() << std::endl;
     LLVMFuzzerTestOneInput(input.data(), input.size());
     return true;

@@ -9,6 +9,7 @@
 // before-first-tick, during-check-pass, after-check-pass, after-time-out.
 
 #include "ui/answer_field.h"
+#include "ui/engine_text.h"
 #include "ui/quiz_application.h"
 #include "ui/unit1.h"
 #include "variants/definition/definition_content.h"
@@ -79,7 +80,7 @@ void Expect(bool holds, const char *what)
 
 QString TextOf(corvane::TextView text)
 {
-    return QStringView(text.data(), static_cast<qsizetype>(text.size())).toString();
+    return corvane::ui::QtView(text).toString();
 }
 
 template <typename T>

@@ -108,19 +108,6 @@ void FitLabelToText(QLabel *label)
     label->adjustSize();
 }
 
-int NumberInName(const char *name)
-{
-    const char *digits = name;
-    while (*digits != '\0' && (*digits < '0' || *digits > '9')) {
-        ++digits;
-    }
-    int number = 0;
-    for (; *digits >= '0' && *digits <= '9'; ++digits) {
-        number = number * 10 + (*digits - '0');
-    }
-    return number;
-}
-
 QFont ControlFont(const QFont &base, const Control &control)
 {
     QFont font = base;

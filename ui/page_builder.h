@@ -23,7 +23,4 @@ QFont ControlFont(const QFont &base, const Control &control);
 // Qt emboldens the regular face for bold text. The text stays at the label's top left.
 void FitLabelToText(QLabel *label);
 
-// The number in a control's name: 12 for "Edit12", 38 for "Label38".
-int NumberInName(const char *name);
-
 } // namespace corvane::ui

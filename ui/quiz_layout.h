@@ -142,6 +142,21 @@ struct BarLayout {
     int timeValueLeft;       // left edge of Label2
 };
 
+// The number in a control's name: 12 for "Edit12", 38 for "Label38". The engine knows fields
+// and labels by these numbers.
+constexpr int NumberInName(const char *name)
+{
+    const char *digits = name;
+    while (*digits != '\0' && (*digits < '0' || *digits > '9')) {
+        ++digits;
+    }
+    int number = 0;
+    for (; *digits >= '0' && *digits <= '9'; ++digits) {
+        number = number * 10 + (*digits - '0');
+    }
+    return number;
+}
+
 // Paints a quiz's picture in its own coordinates (0, 0 to width, height of the picture).
 using PicturePainter = void (*)(QPainter &painter);
 

@@ -3,6 +3,7 @@
 #include "engine/check_pass.h"
 #include "ui/answer_field.h"
 #include "ui/bar_value_label.h"
+#include "ui/engine_text.h"
 #include "ui/page_builder.h"
 #include "ui/page_keys.h"
 #include "ui/window_texts.h"
@@ -22,10 +23,10 @@ constexpr int GradeValueLeft = 808;
 constexpr int TimeCaptionLeft = 16;
 constexpr int WindowFontPx = 11;
 
-QLabel *PlaceBarLabel(QLabel *label, const char *name, const char *text, int left)
+QLabel *PlaceBarLabel(QLabel *label, const char *name, const QString &text, int left)
 {
     label->setTextFormat(Qt::PlainText);
-    label->setText(QString::fromUtf8(text));
+    label->setText(text);
     label->setObjectName(QString::fromLatin1(name));
     QFont font = label->font();
     font.setPixelSize(BarFontPx);
@@ -61,7 +62,6 @@ TForm1::TForm1(const QuizContent &content, QWidget *parent)
 
     buildBar();
     buildPages();
-    checkContent();
 
     // The countdown must never run fast: a precise timer never fires early.
     Timer1 = NamedTimer(this, "Timer1", CountdownIntervalMs);
@@ -82,16 +82,20 @@ void TForm1::buildBar()
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setGeometry(0, ClientHeight - BarHeight, ClientWidth, BarHeight);
 
-    PlaceBarLabel(new QLabel(Panel1), "Label1", m_content.bar.timeCaption, TimeCaptionLeft);
+    PlaceBarLabel(new QLabel(Panel1), "Label1", QString::fromUtf8(m_content.bar.timeCaption),
+                  TimeCaptionLeft);
     auto *time = new BarValueLabel(QString::fromUtf8(texts::TimeValueName), Panel1);
-    m_board.setBarLabel(BarLabel::TimeValue, PlaceBarLabel(time, "Label2", texts::TimePlaceholder,
-                                                           m_content.bar.timeValueLeft));
-    m_board.setBarLabel(
-        BarLabel::GradeCaption,
-        PlaceBarLabel(new QLabel(Panel1), "Label3", texts::GradeCaption, GradeCaptionLeft));
+    m_board.setBarLabel(BarLabel::TimeValue,
+                        PlaceBarLabel(time, "Label2", QString::fromUtf8(texts::TimePlaceholder),
+                                      m_content.bar.timeValueLeft));
+    m_board.setBarLabel(BarLabel::GradeCaption,
+                        PlaceBarLabel(new QLabel(Panel1), "Label3",
+                                      QString::fromUtf8(texts::GradeCaption), GradeCaptionLeft));
     auto *grade = new BarValueLabel(QString::fromUtf8(texts::GradeValueName), Panel1);
     m_board.setBarLabel(BarLabel::GradeValue,
-                        PlaceBarLabel(grade, "Label4", texts::InitialGrade, GradeValueLeft));
+                        PlaceBarLabel(grade, "Label4",
+                                      QtView(m_content.quiz.scale.startText).toString(),
+                                      GradeValueLeft));
 }
 
 void TForm1::buildPages()
@@ -107,27 +111,6 @@ void TForm1::buildPages()
     }
     PageControl1->setCurrentIndex(0);
     AddPageKeys(this, PageControl1);
-}
-
-// The content tables and the answer key are written by hand; a field or label that the key
-// names but the layout lacks is a build mistake, caught at the first start.
-void TForm1::checkContent() const
-{
-    for (const AnswerItem &item : m_content.quiz.items) {
-        for (const Check &check : item.checks()) {
-            if (m_board.field(check.field) == nullptr) {
-                qFatal("answer key names field %d, which the layout lacks", check.field);
-            }
-        }
-        if (m_board.label(item.confirmation) == nullptr) {
-            qFatal("answer key names label %d, which the layout lacks", item.confirmation);
-        }
-    }
-    for (const FieldId id : m_content.quiz.lockOrder) {
-        if (m_board.field(id) == nullptr) {
-            qFatal("lock order names field %d, which the layout lacks", id);
-        }
-    }
 }
 
 void TForm1::FormCreate()

@@ -39,7 +39,6 @@ public slots:
 private:
     void buildBar();
     void buildPages();
-    void checkContent() const;
 
     const QuizContent &m_content;
     WidgetBoard m_board;

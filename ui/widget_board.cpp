@@ -1,6 +1,7 @@
 #include "ui/widget_board.h"
 
 #include "ui/answer_field.h"
+#include "ui/engine_text.h"
 
 #include <QLabel>
 
@@ -22,17 +23,6 @@ T *At(const std::vector<T *> &table, int id)
 {
     const auto index = static_cast<std::size_t>(id);
     return (id >= 0 && index < table.size()) ? table[index] : nullptr;
-}
-
-TextView ViewOf(const QString &text)
-{
-    return TextView(reinterpret_cast<const char16_t *>(text.constData()),
-                    static_cast<std::size_t>(text.size()));
-}
-
-QStringView QtViewOf(TextView text)
-{
-    return QStringView(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
@@ -71,7 +61,7 @@ TextView WidgetBoard::fieldText(FieldId id)
 {
     // QString copies share their data, so this reads the text without allocating.
     m_lastRead = field(id)->text();
-    return ViewOf(m_lastRead);
+    return EngineView(m_lastRead);
 }
 
 bool WidgetBoard::isReadOnly(FieldId id) const
@@ -101,11 +91,13 @@ void WidgetBoard::explainLocks()
 void WidgetBoard::setBarText(BarLabel role, TextView text)
 {
     QLabel *label = barLabel(role);
-    // The grade is written on every pass; an unchanged text must cost no repaint.
-    if (label->text() == QtViewOf(text)) {
+    // The grade is written on every pass. QLabel::setText skips an unchanged text too, but only
+    // once a QString has been built for it; comparing the view first keeps the pass free of
+    // allocations and of the resize below.
+    if (label->text() == QtView(text)) {
         return;
     }
-    label->setText(QtViewOf(text).toString());
+    label->setText(QtView(text).toString());
     label->adjustSize();
 }
 

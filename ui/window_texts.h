@@ -5,7 +5,6 @@ namespace corvane::ui::texts {
 
 inline constexpr const char *Caption = "Алгоритм и инструкции";
 inline constexpr const char *GradeCaption = "Ваша оценка:";
-inline constexpr const char *InitialGrade = "2";
 inline constexpr const char *TimePlaceholder = "00:00";
 
 // What assistive technology calls the bottom bar's values (Label2, Label4).

@@ -22,7 +22,7 @@ constexpr AnswerItem kItems[] = {
 };
 constexpr GradeBand kScale[] = {{1, 1, u"3"}, {2, 2, u"4"}, {3, 3, u"5"}};
 constexpr FieldId kLockOrder[] = {12, 13, 14, 15, 3, 1};
-constexpr QuizRules kQuiz{kItems, kScale, 1, u"01:00", kLockOrder, false};
+constexpr QuizRules kQuiz{kItems, {kScale, u"2"}, 1, u"01:00", kLockOrder, false};
 
 class CheckPassTest : public ::testing::Test
 {
@@ -139,7 +139,7 @@ TEST_F(CheckPassTest, CountNeverExceedsTheItemCount)
 TEST_F(CheckPassTest, CountWithoutBandLeavesTheLastGrade)
 {
     constexpr GradeBand gapped[] = {{1, 1, u"3"}, {3, 3, u"5"}};
-    const QuizRules quiz{kItems, gapped, 1, u"01:00", kLockOrder, false};
+    const QuizRules quiz{kItems, {gapped, u"2"}, 1, u"01:00", kLockOrder, false};
     board.type(1, u":=");
     CheckPass(quiz, board, count);
     EXPECT_EQ(board.grade(), u"3");
@@ -166,7 +166,7 @@ TEST_P(GradeForTest, FindsTheBandOrNothing)
 {
     constexpr GradeBand scale[] = {{1, 3, u"2"}, {4, 6, u"3-"}, {7, 7, u"3"}};
     const GradeCase &c = GetParam();
-    const auto grade = GradeFor(scale, c.count);
+    const auto grade = GradeFor({scale, u"2"}, c.count);
     if (c.grade == nullptr) {
         EXPECT_FALSE(grade.has_value());
     } else {

@@ -19,7 +19,7 @@ constexpr FieldId kLockOrder[] = {2, 1};
 
 constexpr QuizRules Quiz(int minutes, TextView initial, bool red)
 {
-    return QuizRules{kItems, kScale, minutes, initial, kLockOrder, red};
+    return QuizRules{kItems, {kScale, u"2"}, minutes, initial, kLockOrder, red};
 }
 
 std::string Narrow(TextView text)

@@ -1,4 +1,5 @@
 #include "ui/tests/quiz_access_checks.h"
+#include "ui/engine_text.h"
 
 #include "ui/answer_field.h"
 #include "ui/tests/accessibility_recorder.h"
@@ -313,9 +314,8 @@ void QuizAccessChecks::wholeQuizByKeyboard()
     QHash<QString, QString> answers;
     for (const AnswerItem &item : m_content.quiz.items) {
         for (const Check &check : item.checks()) {
-            answers.insert(
-                NameOf("Edit", check.field),
-                QStringView(check.expected.data(), qsizetype(check.expected.size())).toString());
+            answers.insert(NameOf("Edit", check.field),
+                           corvane::ui::QtView(check.expected).toString());
         }
     }
     const auto press = [](int k, int mods = Qt::NoModifier) {

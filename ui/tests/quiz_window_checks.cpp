@@ -1,4 +1,5 @@
 #include "ui/tests/quiz_window_checks.h"
+#include "ui/engine_text.h"
 
 #include "ui/answer_field.h"
 #include "ui/unit1.h"
@@ -72,9 +73,7 @@ void TypeAnswers(TForm1 &window, const AnswerItem &item)
     for (const Check &check : item.checks()) {
         AnswerField *field = FieldOf(window, check.field);
         field->clear();
-        TypeText(field,
-                 QStringView(check.expected.data(), static_cast<qsizetype>(check.expected.size()))
-                     .toString());
+        TypeText(field, corvane::ui::QtView(check.expected).toString());
     }
 }
 

@@ -16,7 +16,7 @@ constexpr AnswerItem kItems[] = {Item(5, Check{1, MatchRule::Exact, u"a"})};
 // Count 0 has a band of its own, so every pass writes the grade text.
 constexpr GradeBand kScale[] = {{0, 0, u"2"}, {1, 1, u"5"}};
 constexpr FieldId kLockOrder[] = {1};
-constexpr QuizRules kQuiz{kItems, kScale, 1, u"01:00", kLockOrder, false};
+constexpr QuizRules kQuiz{kItems, {kScale, u"2"}, 1, u"01:00", kLockOrder, false};
 constexpr Control kControls[] = {
     Field("Edit1", {10, 10, 40, 20}),
     Confirmation("Label5", {60, 10, 40, 20}, "OK", 11),

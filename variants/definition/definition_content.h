@@ -5,7 +5,6 @@
 namespace corvane::definition {
 
 // The definition quiz: four pages, 15 fields in 6 items, seven minutes.
-extern const QuizRules Key;
 extern const ui::QuizContent Content;
 
 } // namespace corvane::definition

@@ -1,6 +1,9 @@
 // The definition quiz's window: its four pages and the bottom bar.
 #include "variants/definition/definition_content.h"
 
+#include "ui/content_checks.h"
+#include "variants/definition/definition_key.h"
+
 namespace corvane::definition {
 namespace {
 
@@ -164,6 +167,8 @@ constexpr Page kPages[] = {
     {"TabSheet3", "3 Вопрос", kListingPage},
     {"TabSheet4", "4 Вопрос", kPropertiesPage},
 };
+
+static_assert(ContentIsConsistent(kPages, Key));
 
 } // namespace
 

@@ -5,7 +5,6 @@
 namespace corvane::flowchart {
 
 // The flowchart quiz: three pages, 21 fields in 15 items, ten minutes.
-extern const QuizRules Key;
 extern const ui::QuizContent Content;
 
 // The flowchart of page 1, 324 x 533, each block level with the field that asks for its line.

@@ -1,6 +1,9 @@
 // The flowchart quiz's window: its three pages and the bottom bar.
 #include "variants/flowchart/flowchart_content.h"
 
+#include "ui/content_checks.h"
+#include "variants/flowchart/flowchart_key.h"
+
 namespace corvane::flowchart {
 namespace {
 
@@ -158,6 +161,8 @@ constexpr Page kPages[] = {
     {"TabSheet2", "2 Вопрос", kInstructionPage},
     {"TabSheet4", "3 Вопрос", kPropertiesPage},
 };
+
+static_assert(ContentIsConsistent(kPages, Key));
 
 } // namespace
 

@@ -1,12 +1,14 @@
+#pragma once
+
 // Answer key, grade scale and time settings of the definition quiz.
-#include "variants/definition/definition_content.h"
+#include "engine/quiz_rules.h"
 
 namespace corvane::definition {
-namespace {
+namespace key_tables {
 
 using enum MatchRule;
 
-constexpr AnswerItem kItems[] = {
+inline constexpr AnswerItem kItems[] = {
     Item(8, Check{1, Exact, u":="}),
     Item(9, Check{2, Exact, u";"}),
     Item(10, Check{3, Lower, u"integer"}),
@@ -21,23 +23,23 @@ constexpr AnswerItem kItems[] = {
 };
 
 // Fewer than three right answers earn no band: the grade stays at its initial "2".
-constexpr GradeBand kScale[] = {
+inline constexpr GradeBand kScale[] = {
     {3, 3, u"2+"},
     {4, 4, u"3"},
     {5, 5, u"4"},
     {6, 6, u"5"},
 };
 
-constexpr FieldId kLockOrder[] = {12, 13, 14, 15, 8, 9, 10, 11, 4, 5, 6, 7, 3, 2, 1};
+inline constexpr FieldId kLockOrder[] = {12, 13, 14, 15, 8, 9, 10, 11, 4, 5, 6, 7, 3, 2, 1};
 
-} // namespace
+} // namespace key_tables
 
-const QuizRules Key{
-    .items = kItems,
-    .scale = kScale,
+inline constexpr QuizRules Key{
+    .items = key_tables::kItems,
+    .scale = {.bands = key_tables::kScale, .startText = u"2"},
     .timeLimitMinutes = 7,
     .initialTimeText = u"07:00",
-    .lockOrder = kLockOrder,
+    .lockOrder = key_tables::kLockOrder,
     .gradeTurnsRed = false,
 };
 

@@ -1,12 +1,14 @@
+#pragma once
+
 // Answer key, grade scale and time settings of the flowchart quiz.
-#include "variants/flowchart/flowchart_content.h"
+#include "engine/quiz_rules.h"
 
 namespace corvane::flowchart {
-namespace {
+namespace key_tables {
 
 using enum MatchRule;
 
-constexpr AnswerItem kItems[] = {
+inline constexpr AnswerItem kItems[] = {
     Item(8, Check{1, Exact, u":="}),
     Item(9, Check{2, Exact, u";"}),
     Item(10, Check{3, Lower, u"integer"}),
@@ -28,21 +30,21 @@ constexpr AnswerItem kItems[] = {
     Item(38, Check{21, Exact, u"25"}),
 };
 
-constexpr GradeBand kScale[] = {
+inline constexpr GradeBand kScale[] = {
     {1, 3, u"2"}, {4, 6, u"3-"}, {7, 9, u"3"}, {10, 11, u"4-"}, {12, 14, u"4"}, {15, 15, u"5"},
 };
 
-constexpr FieldId kLockOrder[]
+inline constexpr FieldId kLockOrder[]
     = {12, 13, 14, 15, 3, 2, 1, 5, 6, 7, 8, 4, 9, 10, 11, 16, 17, 18, 19, 20, 21};
 
-} // namespace
+} // namespace key_tables
 
-const QuizRules Key{
-    .items = kItems,
-    .scale = kScale,
+inline constexpr QuizRules Key{
+    .items = key_tables::kItems,
+    .scale = {.bands = key_tables::kScale, .startText = u"2"},
     .timeLimitMinutes = 10,
     .initialTimeText = u"10:00",
-    .lockOrder = kLockOrder,
+    .lockOrder = key_tables::kLockOrder,
     .gradeTurnsRed = true,
 };
 
