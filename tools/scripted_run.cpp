@@ -83,12 +83,6 @@ QString TextOf(corvane::TextView text)
     return corvane::ui::QtView(text).toString();
 }
 
-template <typename T>
-T *Child(const char *name)
-{
-    return script.window->findChild<T *>(QString::fromLatin1(name));
-}
-
 AnswerField *FieldOf(corvane::FieldId id)
 {
     return script.window->findChild<AnswerField *>(QStringLiteral("Edit%1").arg(id));
@@ -112,13 +106,14 @@ void TypeAnswers(const AnswerItem &item)
 
 void TickToTimeOut()
 {
-    const auto *countdown = Child<QTimer>("Timer1");
+    const auto *countdown = script.window->findChild<QTimer *>(QStringLiteral("Timer1"));
     const int ticks = script.content->quiz.timeLimitMinutes * 60 + 1;
     for (int tick = 0; tick < ticks; ++tick) {
         script.window->Timer1Timer();
     }
     Expect(!countdown->isActive(), "the countdown still runs after its last tick");
-    Expect(Child<QLabel>("Label2")->text() == QStringLiteral("00:00"),
+    Expect(script.window->findChild<QLabel *>(QStringLiteral("Label2"))->text()
+               == QStringLiteral("00:00"),
            "the time does not read 00:00 after the time-out");
     for (const AnswerField *field : script.window->findChildren<AnswerField *>()) {
         Expect(field->isLocked(), "a field is open after the time-out");
@@ -168,7 +163,8 @@ void Begin()
         break;
     case Moment::BeforeFirstTick:
         // Posted before the loop started, this runs ahead of any timer the loop delivers.
-        Expect(Child<QLabel>("Label2")->text() == TextOf(script.content->quiz.initialTimeText),
+        Expect(script.window->findChild<QLabel *>(QStringLiteral("Label2"))->text()
+                   == TextOf(script.content->quiz.initialTimeText),
                "a countdown tick came before the first turn of the event loop");
         Close();
         break;
@@ -181,11 +177,12 @@ void Begin()
     case Moment::AfterCheckPass:
         TypeAnswers(items[0]);
         // Connected after the window's own handler, so this runs as the pass has ended.
-        QObject::connect(Child<QTimer>("Timer2"), &QTimer::timeout, script.window, [] {
-            if (!script.closed) {
-                Close();
-            }
-        });
+        QObject::connect(script.window->findChild<QTimer *>(QStringLiteral("Timer2")),
+                         &QTimer::timeout, script.window, [] {
+                             if (!script.closed) {
+                                 Close();
+                             }
+                         });
         break;
     case Moment::AfterTimeOut:
         TickToTimeOut();

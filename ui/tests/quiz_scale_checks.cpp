@@ -1,5 +1,7 @@
 #include "ui/tests/quiz_scale_checks.h"
 
+#include "ui/tests/quiz_window_checks.h"
+
 #include "ui/answer_field.h"
 #include "ui/unit1.h"
 
@@ -18,12 +20,6 @@ namespace {
 constexpr int InkGrey = 128;        // darker than this, an opaque pixel shows ink
 constexpr qreal WordGapShare = 0.8; // of a space's width: blank columns that part two words
 constexpr int CanvasRoomPx = 24;    // logical px around a label's text when drawn unclipped
-
-template <typename T = QWidget>
-T *Child(const TForm1 &window, const QString &name)
-{
-    return window.findChild<T *>(name);
-}
 
 // A range of device pixels [from, to).
 struct Span {

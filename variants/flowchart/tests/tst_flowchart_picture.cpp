@@ -1,4 +1,5 @@
 #include "variants/flowchart/flowchart_content.h"
+#include "variants/flowchart/tests/block_edge.h"
 
 #include <QImage>
 #include <QPainter>
@@ -9,6 +10,7 @@
 using corvane::flowchart::PaintFlowchart;
 using corvane::flowchart::PictureHeight;
 using corvane::flowchart::PictureWidth;
+using namespace corvane::flowchart::testing;
 
 namespace {
 
@@ -25,9 +27,7 @@ constexpr int BranchField = 376;
 constexpr int WriteField = 494;
 constexpr int EndField = 545;
 
-constexpr int DarkGrey = 128; // below this a pixel counts as ink
-constexpr int FullyDark = 40; // a line that covers whole pixels
-constexpr int NearWhite = 215;
+constexpr int DarkGrey = 128;         // below this a pixel counts as ink
 constexpr int BandHalf = 8;           // a block's text lies within this distance of its centre line
 constexpr int MinInkPerHalfBand = 25; // a thin line across a half band gives at most 8
 constexpr int SideStrip = 24;         // width of the strips along the left and right edges
@@ -262,32 +262,17 @@ void TestFlowchartPicture::horizontalEdgesSharpAtDoubleScale()
     QFETCH(int, fromX);
     QFETCH(int, toX);
 
-    // Find the block's top edge: the longest fully dark run in a row above its text.
+    // The block's top edge: the longest fully dark run in a row above its text.
     constexpr int Scale = 2;
     constexpr int MinEdge = 30 * Scale;
     constexpr int Profile = 6; // device rows either side of the edge that must not be grey
     const QImage &image = Picture(Scale);
     const qreal centre = CentreOf(fieldTop);
-    int edgeRow = -1;
-    Run edge{0, 0};
-    for (int y = int((centre - 24) * Scale); y < int((centre - BandHalf) * Scale); ++y) {
-        for (const Run &run : RunsInRow(image, y, fromX * Scale, toX * Scale, FullyDark)) {
-            if (run.length > edge.length) {
-                edge = run;
-                edgeRow = y;
-            }
-        }
-    }
+    const Edge edge = LongestDarkRun(image, int((centre - 24) * Scale),
+                                     int((centre - BandHalf) * Scale), fromX * Scale, toX * Scale);
     QVERIFY2(edge.length >= MinEdge, qPrintable(QString("longest run %1").arg(edge.length)));
-
-    // An edge painted at the device's resolution is black next to white; one scaled up from
-    // a 100 % drawing has grey rows beside it.
-    const int x = edge.start + edge.length / 4;
-    for (int y = edgeRow - Profile; y <= edgeRow + Profile; ++y) {
-        const int grey = GreyAt(image, x, y);
-        QVERIFY2(grey <= FullyDark || grey >= NearWhite,
-                 qPrintable(QString("grey %1 at device row %2").arg(grey).arg(y)));
-    }
+    const QString blur = EdgeBlur(image, edge, Profile, Scale);
+    QVERIFY2(blur.isEmpty(), qPrintable(blur));
 }
 
 void TestFlowchartPicture::paintsItsOwnBackground()

@@ -2,6 +2,7 @@
 #include "ui/tests/quiz_scale_checks.h"
 #include "ui/unit1.h"
 #include "variants/flowchart/flowchart_content.h"
+#include "variants/flowchart/tests/block_edge.h"
 
 #include <QApplication>
 #include <QTest>
@@ -10,20 +11,14 @@
 
 using corvane::ui::TForm1;
 using namespace corvane::ui::testing;
+using namespace corvane::flowchart::testing;
 
 namespace {
 
-constexpr int FullyDark = 40; // a line that covers whole device pixels
-constexpr int NearWhite = 215;
 constexpr int EdgeSearchFrom = 24; // logical px above a field's centre line
 constexpr int EdgeSearchTo = 8;
 constexpr int MinEdgePx = 30; // logical px of a block's top edge seen as one straight run
 constexpr int ProfilePx = 6;  // device rows either side of the edge that must not be grey
-
-int GreyAt(const QImage &image, int x, int y)
-{
-    return qGray(image.pixel(x, y));
-}
 
 } // namespace
 
@@ -69,34 +64,13 @@ private slots:
         const int centre = level->mapTo(&window, QPoint(0, 0)).y() + level->height() / 2;
 
         // The block's top edge: the longest fully dark run in a row above its text.
-        int edgeRow = -1;
-        int edgeStart = 0;
-        int edgeLength = 0;
-        for (int y = (centre - EdgeSearchFrom) * s; y < (centre - EdgeSearchTo) * s; ++y) {
-            int run = 0;
-            for (int x = (origin.x() + fromX) * s; x < (origin.x() + toX) * s; ++x) {
-                run = GreyAt(shot, x, y) <= FullyDark ? run + 1 : 0;
-                if (run > edgeLength) {
-                    edgeLength = run;
-                    edgeStart = x - run + 1;
-                    edgeRow = y;
-                }
-            }
-        }
-        QVERIFY2(edgeLength >= MinEdgePx * s,
-                 qPrintable(QString("longest run %1").arg(edgeLength)));
-
-        // Drawn at the device's resolution, a one pixel line is `scale` black rows next to
-        // white; scaled up from a 100 % drawing, or drawn off the pixel grid, it has grey rows.
-        const int x = edgeStart + edgeLength / 4;
-        int darkRows = 0;
-        for (int y = edgeRow - ProfilePx; y <= edgeRow + ProfilePx; ++y) {
-            const int grey = GreyAt(shot, x, y);
-            QVERIFY2(grey <= FullyDark || grey >= NearWhite,
-                     qPrintable(QString("grey %1 at device row %2").arg(grey).arg(y)));
-            darkRows += grey <= FullyDark ? 1 : 0;
-        }
-        QCOMPARE(darkRows, s);
+        const Edge edge
+            = LongestDarkRun(shot, (centre - EdgeSearchFrom) * s, (centre - EdgeSearchTo) * s,
+                             (origin.x() + fromX) * s, (origin.x() + toX) * s);
+        QVERIFY2(edge.length >= MinEdgePx * s,
+                 qPrintable(QString("longest run %1").arg(edge.length)));
+        const QString blur = EdgeBlur(shot, edge, ProfilePx, s);
+        QVERIFY2(blur.isEmpty(), qPrintable(blur));
     }
 };
 
