@@ -16,7 +16,7 @@ AnswerField::AnswerField(QWidget *parent)
     // The box is narrow (16 px for one digit), so the style's frame and margins would leave no
     // room for the text: a flat border of our own takes one pixel on each side.
     setFrame(false);
-    setTextMargins(1, 0, 1, 0);
+    setTextMargins(BorderPx, 0, BorderPx, 0);
     // The last line of defence: the read-only flag does not stop the editing slots, so whatever
     // changes a locked field's text is undone before anything else can read it.
     connect(this, &QLineEdit::textChanged, this, [this] {

@@ -16,6 +16,9 @@ class AnswerField : public QLineEdit
     Q_OBJECT
 
 public:
+    // The flat border's width on each side; the text starts inside it.
+    static constexpr int BorderPx = 1;
+
     explicit AnswerField(QWidget *parent = nullptr);
 
     // Freezes the current text; a second call keeps the text of the first.

@@ -1,5 +1,7 @@
 #include "ui/word_cover.h"
 
+#include "ui/answer_field.h"
+
 #include <QLabel>
 #include <QTextLayout>
 
@@ -45,7 +47,8 @@ QRect CoverRect(const QRect &design, const QRect &word)
     if (word.isEmpty() || design.contains(word)) {
         return design;
     }
-    const int width = std::max(design.width(), word.width() + 2);
+    // The word must fit inside the field's border, not under it.
+    const int width = std::max(design.width(), word.width() + 2 * AnswerField::BorderPx);
     const int height = std::max(design.height(), word.height());
     QRect cover(0, 0, width, height);
     cover.moveCenter(word.center());
