@@ -9,7 +9,7 @@
 // with one name, a key row naming a field that is not there) must stop the build rather than
 // the program. Each variant states
 //
-//     static_assert(ui::ContentIsConsistent(kPages, Key));
+//     static_assert(ui::ContentIsConsistent(Pages, Key));
 //
 // and a fault makes the compiler stop at a call of one of the functions below, whose name says
 // what is wrong. They are declared and never defined: reaching one is the error.

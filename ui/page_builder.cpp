@@ -84,7 +84,7 @@ AnswerField *MakeField(QWidget *page, const Control &control)
     return field;
 }
 
-QWidget *MakeOther(QWidget *page, const Control &control, const QuizContent &content)
+QWidget *MakeFrameOrPicture(QWidget *page, const Control &control, const QuizContent &content)
 {
     QWidget *widget = nullptr;
     if (control.kind == ControlKind::Picture) {
@@ -141,7 +141,7 @@ void BuildPage(QWidget *sheet, const Page &page, const QuizContent &content, Wid
         }
         case ControlKind::Picture:
         case ControlKind::Frame:
-            MakeOther(sheet, control, content);
+            MakeFrameOrPicture(sheet, control, content);
             break;
         }
     }

@@ -14,23 +14,23 @@ using testing::FakeBoard;
 using enum MatchRule;
 
 // A small quiz with a one-field item on each side of a four-field one.
-constexpr AnswerItem kItems[] = {
+constexpr AnswerItem Items[] = {
     Item(8, Check{1, Exact, u":="}),
     Item(34, Check{12, Exact, u"2"}, Check{13, Exact, u"3"}, Check{14, Exact, u"4"},
          Check{15, Exact, u"1"}),
     Item(10, Check{3, Lower, u"integer"}),
 };
-constexpr GradeBand kScale[] = {{1, 1, u"3"}, {2, 2, u"4"}, {3, 3, u"5"}};
-constexpr FieldId kLockOrder[] = {12, 13, 14, 15, 3, 1};
-constexpr QuizRules kQuiz{kItems, {kScale, u"2"}, 1, u"01:00", kLockOrder, false};
+constexpr GradeBand Scale[] = {{1, 1, u"3"}, {2, 2, u"4"}, {3, 3, u"5"}};
+constexpr FieldId LockOrder[] = {12, 13, 14, 15, 3, 1};
+constexpr QuizRules Quiz{Items, {Scale, u"2"}, 1, u"01:00", LockOrder, false};
 
 class CheckPassTest : public ::testing::Test
 {
 protected:
-    FakeBoard board = BoardFor(kQuiz);
+    FakeBoard board = BoardFor(Quiz);
     int count = 0;
 
-    void pass() { CheckPass(kQuiz, board, count); }
+    void pass() { CheckPass(Quiz, board, count); }
     void typeFourFieldItem(TextView last)
     {
         board.type(12, u"2");
@@ -139,7 +139,7 @@ TEST_F(CheckPassTest, CountNeverExceedsTheItemCount)
 TEST_F(CheckPassTest, CountWithoutBandLeavesTheLastGrade)
 {
     constexpr GradeBand gapped[] = {{1, 1, u"3"}, {3, 3, u"5"}};
-    const QuizRules quiz{kItems, {gapped, u"2"}, 1, u"01:00", kLockOrder, false};
+    const QuizRules quiz{Items, {gapped, u"2"}, 1, u"01:00", LockOrder, false};
     board.type(1, u":=");
     CheckPass(quiz, board, count);
     EXPECT_EQ(board.grade(), u"3");

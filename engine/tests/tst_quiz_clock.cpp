@@ -13,13 +13,13 @@ namespace {
 using testing::BoardFor;
 using testing::FakeBoard;
 
-constexpr AnswerItem kItems[] = {Item(8, Check{1, MatchRule::Exact, u":="})};
-constexpr GradeBand kScale[] = {{1, 1, u"5"}};
-constexpr FieldId kLockOrder[] = {2, 1};
+constexpr AnswerItem Items[] = {Item(8, Check{1, MatchRule::Exact, u":="})};
+constexpr GradeBand Scale[] = {{1, 1, u"5"}};
+constexpr FieldId LockOrder[] = {2, 1};
 
 constexpr QuizRules Quiz(int minutes, TextView initial, bool red)
 {
-    return QuizRules{kItems, {kScale, u"2"}, minutes, initial, kLockOrder, red};
+    return QuizRules{Items, {Scale, u"2"}, minutes, initial, LockOrder, red};
 }
 
 std::string Narrow(TextView text)

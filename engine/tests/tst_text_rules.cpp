@@ -29,7 +29,7 @@ Text Prepared(MatchRule rule, TextView typed)
     return {};
 }
 
-const RuleCase kRuleCases[] = {
+const RuleCase RuleCases[] = {
     {"ExactEqual", MatchRule::Exact, u":=", u":=", true},
     {"ExactLeadingSpace", MatchRule::Exact, u" :=", u":=", false},
     {"ExactTrailingSpace", MatchRule::Exact, u":= ", u":=", false},
@@ -91,7 +91,7 @@ TEST_P(RuleTest, MatchesAsTheFoldedTextCompares)
     EXPECT_EQ(Prepared(c.rule, c.typed) == c.expected, c.matches);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, RuleTest, ::testing::ValuesIn(kRuleCases),
+INSTANTIATE_TEST_SUITE_P(Rules, RuleTest, ::testing::ValuesIn(RuleCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 struct FoldCase {
@@ -101,7 +101,7 @@ struct FoldCase {
     TextView compact;
 };
 
-const FoldCase kFoldCases[] = {
+const FoldCase FoldCases[] = {
     {"Empty", u"", u"", u""},
     {"AsciiCapitals", u"ABCXYZ", u"abcxyz", u"abcxyz"},
     {"NeighboursOfCapitals", u"@[`{", u"@[`{", u"@[`{"},
@@ -129,7 +129,7 @@ TEST_P(FoldTest, FoldsOnlyAsciiCapitalsAndDropsOnlySpaces)
     EXPECT_EQ(CompactLower(c.input), c.compact);
 }
 
-INSTANTIATE_TEST_SUITE_P(Folding, FoldTest, ::testing::ValuesIn(kFoldCases),
+INSTANTIATE_TEST_SUITE_P(Folding, FoldTest, ::testing::ValuesIn(FoldCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(TextRules, EveryUnitOutsideAsciiCapitalsIsKept)

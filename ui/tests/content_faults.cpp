@@ -12,48 +12,48 @@ using namespace corvane::ui;
 #endif
 #define FAULT(n) (CONTENT_FAULT == (n))
 
-constexpr Control kFirstPage[] = {
+constexpr Control FirstPage[] = {
     Label("Label5", {8, 8, 300, 40}, "a word to cover", 19).wrapped(),
     Field("Edit1", {8, 8, 40, 20}).over("Label5", FAULT(8) ? "nothing" : "word"),
     Confirmation(FAULT(1) ? "Edit1" : "Label6", {8, 60, 80, 20}, "right", 19),
 };
 
-constexpr Control kSecondPage[] = {
+constexpr Control SecondPage[] = {
     Field(FAULT(2) ? "Label4" : "Edit2", {8, 8, 40, 20}),
     Field("Edit3", {8, 40, 40, 20}),
     FAULT(4) ? Label("Label7", {8, 60, 80, 20}, "shown", 19)
              : Confirmation("Label7", {8, 60, 80, 20}, "right", 19),
 };
 
-constexpr Page kPages[] = {
-    {"TabSheet1", "1", kFirstPage},
-    {"TabSheet2", "2", kSecondPage},
+constexpr Page Pages[] = {
+    {"TabSheet1", "1", FirstPage},
+    {"TabSheet2", "2", SecondPage},
 };
 
 using enum MatchRule;
-constexpr AnswerItem kItems[] = {
+constexpr AnswerItem Items[] = {
     Item(6, Check{1, Exact, u"a"}),
     Item(7, Check{2, Exact, u"b"}, Check{3, Exact, u"c"}, Check{FAULT(3) ? 9 : 2, Exact, u"b"},
          Check{3, Exact, u"c"}),
 };
 
-constexpr GradeBand kScale[] = {
+constexpr GradeBand Scale[] = {
     {1, FAULT(7) ? 2 : 1, u"3"},
     {2, FAULT(6) ? 3 : 2, u"5"},
 };
 
-constexpr FieldId kFullOrder[] = {1, 2, 3};
-constexpr FieldId kShortOrder[] = {1, 2, 2};
+constexpr FieldId FullOrder[] = {1, 2, 3};
+constexpr FieldId ShortOrder[] = {1, 2, 2};
 
-constexpr QuizRules kRules{
-    .items = kItems,
-    .scale = {.bands = kScale, .startText = u"2"},
+constexpr QuizRules Rules{
+    .items = Items,
+    .scale = {.bands = Scale, .startText = u"2"},
     .timeLimitMinutes = 1,
     .initialTimeText = u"01:00",
-    .lockOrder = FAULT(5) ? std::span<const FieldId>(kShortOrder) : kFullOrder,
+    .lockOrder = FAULT(5) ? std::span<const FieldId>(ShortOrder) : FullOrder,
     .gradeTurnsRed = false,
 };
 
-static_assert(ContentIsConsistent(kPages, kRules));
+static_assert(ContentIsConsistent(Pages, Rules));
 
 } // namespace

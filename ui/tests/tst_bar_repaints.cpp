@@ -12,17 +12,17 @@ namespace {
 using namespace corvane;
 using namespace corvane::ui;
 
-constexpr AnswerItem kItems[] = {Item(5, Check{1, MatchRule::Exact, u"a"})};
+constexpr AnswerItem Items[] = {Item(5, Check{1, MatchRule::Exact, u"a"})};
 // Count 0 has a band of its own, so every pass writes the grade text.
-constexpr GradeBand kScale[] = {{0, 0, u"2"}, {1, 1, u"5"}};
-constexpr FieldId kLockOrder[] = {1};
-constexpr QuizRules kQuiz{kItems, {kScale, u"2"}, 1, u"01:00", kLockOrder, false};
-constexpr Control kControls[] = {
+constexpr GradeBand Scale[] = {{0, 0, u"2"}, {1, 1, u"5"}};
+constexpr FieldId LockOrder[] = {1};
+constexpr QuizRules Quiz{Items, {Scale, u"2"}, 1, u"01:00", LockOrder, false};
+constexpr Control Controls[] = {
     Field("Edit1", {10, 10, 40, 20}),
     Confirmation("Label5", {60, 10, 40, 20}, "OK", 11),
 };
-constexpr Page kPages[] = {{"TabSheet1", "1", kControls}};
-const QuizContent kContent{kQuiz, kPages, {"Time:", 100}};
+constexpr Page Pages[] = {{"TabSheet1", "1", Controls}};
+const QuizContent Content{Quiz, Pages, {"Time:", 100}};
 
 constexpr int PassesWatched = 6;
 constexpr int SettleMs = 20; // lets posted update requests reach the window
@@ -53,7 +53,7 @@ class BarRepaints : public QObject
 private slots:
     void unchangedGradeCostsNoRepaint()
     {
-        TForm1 window(kContent);
+        TForm1 window(Content);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto *grade = window.findChild<QLabel *>(QStringLiteral("Label4"));

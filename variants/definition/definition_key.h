@@ -8,7 +8,7 @@ namespace key_tables {
 
 using enum MatchRule;
 
-inline constexpr AnswerItem kItems[] = {
+inline constexpr AnswerItem Items[] = {
     Item(8, Check{1, Exact, u":="}),
     Item(9, Check{2, Exact, u";"}),
     Item(10, Check{3, Lower, u"integer"}),
@@ -23,23 +23,23 @@ inline constexpr AnswerItem kItems[] = {
 };
 
 // Fewer than three right answers earn no band: the grade stays at its initial "2".
-inline constexpr GradeBand kScale[] = {
+inline constexpr GradeBand Scale[] = {
     {3, 3, u"2+"},
     {4, 4, u"3"},
     {5, 5, u"4"},
     {6, 6, u"5"},
 };
 
-inline constexpr FieldId kLockOrder[] = {12, 13, 14, 15, 8, 9, 10, 11, 4, 5, 6, 7, 3, 2, 1};
+inline constexpr FieldId LockOrder[] = {12, 13, 14, 15, 8, 9, 10, 11, 4, 5, 6, 7, 3, 2, 1};
 
 } // namespace key_tables
 
 inline constexpr QuizRules Key{
-    .items = key_tables::kItems,
-    .scale = {.bands = key_tables::kScale, .startText = u"2"},
+    .items = key_tables::Items,
+    .scale = {.bands = key_tables::Scale, .startText = u"2"},
     .timeLimitMinutes = 7,
     .initialTimeText = u"07:00",
-    .lockOrder = key_tables::kLockOrder,
+    .lockOrder = key_tables::LockOrder,
     .gradeTurnsRed = false,
 };
 

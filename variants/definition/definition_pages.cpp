@@ -17,7 +17,7 @@ constexpr const char *Definition = "Label11";
 // as the label's text layout breaks the lines, whatever font the machine resolves. A screen
 // reader hears the sentence with gaps where the fields are, never the hidden words, and each
 // field by its place in the sentence with the words around it.
-constexpr Control kDefinitionPage[] = {
+constexpr Control DefinitionPage[] = {
     Label("Label12", {80, 32, 355, 23}, "Допечатайте определение АЛГОРИТМА:", 19),
     Label(Definition, {80, 93, 720, 116},
           "Алгоритм — это конечная последовательность действий, описывающая процесс "
@@ -68,7 +68,7 @@ constexpr const char *AssignmentQuestion = "Запишите инструкци�
 constexpr const char *EmptyQuestion = "Запишите ПУСТУЮ инструкцию";
 constexpr const char *IntegerQuestion = "Запишите ТИП \"целое число\"";
 
-constexpr Control kElementsPage[] = {
+constexpr Control ElementsPage[] = {
     Label("Label5", {44, 63, 293, 19}, AssignmentQuestion, 16).keepSize(),
     Confirmation("Label8", {523, 64, 46, 18}, Right, 15),
     Field("Edit1", {368, 66, 121, 19}).max(2).tab(0).named(AssignmentQuestion),
@@ -83,7 +83,7 @@ constexpr Control kElementsPage[] = {
 // A program listing with four errors: the fields sit in the gaps the label texts leave (the
 // runs of spaces and the line ends are part of the listing). Each field is named by its line
 // of the listing, with "…" where the field stands.
-constexpr Control kListingPage[] = {
+constexpr Control ListingPage[] = {
     Label("Label14", {80, 32, 286, 23}, "Исправьте ошибки в алгоритме:", 19).navy(),
     Label("Label15", {80, 80, 174, 23}, "program Project1;", 19).inBold(),
     Label("Label16", {98, 109, 118, 23}, "uses  SysUtils;", 19),
@@ -123,7 +123,7 @@ constexpr Control kListingPage[] = {
 
 // Properties of an algorithm, matched with their descriptions. Each field is named after the
 // description it stands at.
-constexpr Control kPropertiesPage[] = {
+constexpr Control PropertiesPage[] = {
     Label("Label25", {80, 32, 439, 23}, "Сопоставьте свойства алгоритма с их значением:", 19)
         .navy(),
     Label("Label26", {80, 80, 168, 23}, "1 - Дискретность", 19).inBold(),
@@ -161,20 +161,20 @@ constexpr Control kPropertiesPage[] = {
     Confirmation("Label34", {372, 529, 131, 23}, EnteredRight, 19),
 };
 
-constexpr Page kPages[] = {
-    {"TabSheet1", "1 Вопрос", kDefinitionPage},
-    {"TabSheet2", "2 Вопрос", kElementsPage},
-    {"TabSheet3", "3 Вопрос", kListingPage},
-    {"TabSheet4", "4 Вопрос", kPropertiesPage},
+constexpr Page Pages[] = {
+    {"TabSheet1", "1 Вопрос", DefinitionPage},
+    {"TabSheet2", "2 Вопрос", ElementsPage},
+    {"TabSheet3", "3 Вопрос", ListingPage},
+    {"TabSheet4", "4 Вопрос", PropertiesPage},
 };
 
-static_assert(ContentIsConsistent(kPages, Key));
+static_assert(ContentIsConsistent(Pages, Key));
 
 } // namespace
 
 const ui::QuizContent Content{
     .quiz = Key,
-    .pages = kPages,
+    .pages = Pages,
     .bar = {.timeCaption = "Осталось времени:", .timeValueLeft = 200},
     .paintPicture = nullptr,
 };

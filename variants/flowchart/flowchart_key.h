@@ -8,7 +8,7 @@ namespace key_tables {
 
 using enum MatchRule;
 
-inline constexpr AnswerItem kItems[] = {
+inline constexpr AnswerItem Items[] = {
     Item(8, Check{1, Exact, u":="}),
     Item(9, Check{2, Exact, u";"}),
     Item(10, Check{3, Lower, u"integer"}),
@@ -30,21 +30,21 @@ inline constexpr AnswerItem kItems[] = {
     Item(38, Check{21, Exact, u"25"}),
 };
 
-inline constexpr GradeBand kScale[] = {
+inline constexpr GradeBand Scale[] = {
     {1, 3, u"2"}, {4, 6, u"3-"}, {7, 9, u"3"}, {10, 11, u"4-"}, {12, 14, u"4"}, {15, 15, u"5"},
 };
 
-inline constexpr FieldId kLockOrder[]
+inline constexpr FieldId LockOrder[]
     = {12, 13, 14, 15, 3, 2, 1, 5, 6, 7, 8, 4, 9, 10, 11, 16, 17, 18, 19, 20, 21};
 
 } // namespace key_tables
 
 inline constexpr QuizRules Key{
-    .items = key_tables::kItems,
-    .scale = {.bands = key_tables::kScale, .startText = u"2"},
+    .items = key_tables::Items,
+    .scale = {.bands = key_tables::Scale, .startText = u"2"},
     .timeLimitMinutes = 10,
     .initialTimeText = u"10:00",
-    .lockOrder = key_tables::kLockOrder,
+    .lockOrder = key_tables::LockOrder,
     .gradeTurnsRed = true,
 };
 

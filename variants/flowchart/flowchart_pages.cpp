@@ -14,7 +14,7 @@ constexpr const char *Right = "ВЕРНО";
 // Turning the flowchart into program lines, and what the program prints. The wide fields are
 // named after the block they stand level with, counting the blocks from the top; the two
 // branches share one level and one line.
-constexpr Control kProgramPage[] = {
+constexpr Control ProgramPage[] = {
     Label("Label12", {12, 16, 672, 23},
           "Составьте алгоритм по блок-схеме и определите результат его исполнения", 19),
     Picture("Image1", {40, 49, PictureWidth, PictureHeight}).named("Блок-схема алгоритма"),
@@ -75,7 +75,7 @@ constexpr const char *EmptyQuestion = "Запишите ПУСТУЮ инстр�
 constexpr const char *IntegerQuestion = "Запишите ТИП \"целое число\"";
 constexpr const char *TimesQuestion = "Запишите математический знак \"умножение\"";
 
-constexpr Control kInstructionPage[] = {
+constexpr Control InstructionPage[] = {
     Confirmation("Label8", {563, 61, 46, 18}, Right, 15),
     Label("Label5", {44, 63, 293, 19}, AssignmentQuestion, 16).keepSize(),
     Field("Edit1", {408, 63, 121, 19}).max(2).tab(0).named(AssignmentQuestion),
@@ -117,7 +117,7 @@ constexpr Control kInstructionPage[] = {
 // Properties of an algorithm. On screen the fields run Edit12, Edit14, Edit13, Edit15; the
 // tab key still visits them in number order. Each field is named after the description it
 // stands at.
-constexpr Control kPropertiesPage[] = {
+constexpr Control PropertiesPage[] = {
     Label("Label25", {80, 32, 439, 23}, "Сопоставьте свойства алгоритма с их значением:", 19)
         .navy(),
     Label("Label26", {80, 80, 168, 23}, "1 - Дискретность", 19).inBold(),
@@ -156,19 +156,19 @@ constexpr Control kPropertiesPage[] = {
 };
 
 // There is no TabSheet3 in this quiz.
-constexpr Page kPages[] = {
-    {"TabSheet1", "1 Вопрос", kProgramPage},
-    {"TabSheet2", "2 Вопрос", kInstructionPage},
-    {"TabSheet4", "3 Вопрос", kPropertiesPage},
+constexpr Page Pages[] = {
+    {"TabSheet1", "1 Вопрос", ProgramPage},
+    {"TabSheet2", "2 Вопрос", InstructionPage},
+    {"TabSheet4", "3 Вопрос", PropertiesPage},
 };
 
-static_assert(ContentIsConsistent(kPages, Key));
+static_assert(ContentIsConsistent(Pages, Key));
 
 } // namespace
 
 const ui::QuizContent Content{
     .quiz = Key,
-    .pages = kPages,
+    .pages = Pages,
     .bar = {.timeCaption = "Время:", .timeValueLeft = 96},
     .paintPicture = PaintFlowchart,
 };
