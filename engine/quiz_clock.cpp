@@ -1,24 +1,13 @@
 #include "engine/quiz_clock.h"
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
 namespace corvane {
 namespace {
 
 constexpr TextView TimeOverText = u"00:00";
-
-// Appends a non-negative number in decimal; returns the position after it.
-std::size_t AppendDecimal(char16_t *out, std::size_t at, int value)
-{
-    char16_t digits[12];
-    std::size_t count = 0;
-    do {
-        digits[count++] = static_cast<char16_t>(u'0' + value % 10);
-        value /= 10;
-    } while (value > 0);
-    while (count > 0) {
-        out[at++] = digits[--count];
-    }
-    return at;
-}
 
 } // namespace
 
@@ -47,16 +36,18 @@ TickResult Tick(const QuizRules &rules, QuizClock &clock, QuizBoard &board)
     }
 
     // "0", the minutes, ":", two-digit seconds; the leading "0" is written even before a
-    // two-digit minute count.
-    char16_t text[32];
-    std::size_t length = 0;
-    text[length++] = u'0';
-    length = AppendDecimal(text, length, clock.Minutes);
-    text[length++] = u':';
+    // two-digit minute count. The digits are ASCII, so each widens to UTF-16 unchanged.
+    char ascii[16];
+    char *end = ascii;
+    *end++ = '0';
+    end = std::to_chars(end, std::end(ascii), clock.Minutes).ptr;
+    *end++ = ':';
     if (clock.Seconds < 10) {
-        text[length++] = u'0';
+        *end++ = '0';
     }
-    length = AppendDecimal(text, length, clock.Seconds);
+    end = std::to_chars(end, std::end(ascii), clock.Seconds).ptr;
+    char16_t text[std::size(ascii)];
+    const std::size_t length = static_cast<std::size_t>(std::copy(ascii, end, text) - text);
     board.setBarText(BarLabel::TimeValue, TextView(text, length));
     return TickResult::Rearm;
 }
