@@ -40,7 +40,9 @@ TickResult Tick(const QuizRules &rules, QuizClock &clock, QuizBoard &board)
     char ascii[16];
     char *end = ascii;
     *end++ = '0';
-    end = std::to_chars(end, std::end(ascii), clock.Minutes).ptr;
+    // The minutes leave room for ":ss" (an int has at most 11 characters), which also lets an
+    // optimising compiler see that the writes after them stay inside the buffer.
+    end = std::to_chars(end, std::end(ascii) - 4, clock.Minutes).ptr;
     *end++ = ':';
     if (clock.Seconds < 10) {
         *end++ = '0';
