@@ -13,7 +13,7 @@ int RunMeasuredQuiz(int argc, char **argv, const ui::QuizContent &content)
     const ProbeOptions options = ParseProbeOptions(argc, argv);
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    ui::EnsureTahoma();
+    ui::LoadBuiltInFonts();
 
     ui::TForm1 Form1(content);
     WatchFirstFrame(Form1, options);

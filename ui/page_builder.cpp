@@ -5,11 +5,13 @@
 #include "ui/widget_board.h"
 #include "ui/word_cover.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHash>
 #include <QLabel>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -59,7 +61,7 @@ QLabel *MakeLabel(QWidget *page, const Control &control)
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->move(control.rect.left, control.rect.top);
     if (control.fixedSize) {
-        label->resize(control.rect.width, control.rect.height);
+        label->resize(control.rect.width, std::max(control.rect.height, TextLineHeight(*label)));
     } else if (control.wordWrap) {
         label->setWordWrap(true);
         label->resize(control.rect.width,
@@ -101,11 +103,19 @@ QWidget *MakeFrameOrPicture(QWidget *page, const Control &control, const QuizCon
 
 } // namespace
 
+int TextLineHeight(const QWidget &widget)
+{
+    const int design = QFontMetrics(widget.font()).height();
+    if (widget.devicePixelRatio() == 1.0) {
+        return design;
+    }
+    const QFontMetricsF exact(widget.font());
+    return std::max(design, static_cast<int>(std::ceil(exact.ascent() + exact.descent())));
+}
+
 void FitLabelToText(QLabel *label)
 {
-    constexpr int GlyphRoomPx = 1;
-    label->setContentsMargins(0, label->font().bold() ? GlyphRoomPx : 0, 0, GlyphRoomPx);
-    label->adjustSize();
+    label->resize(label->sizeHint().width(), TextLineHeight(*label));
 }
 
 QFont ControlFont(const QFont &base, const Control &control)

@@ -18,9 +18,14 @@ void BuildPage(QWidget *sheet, const Page &page, const QuizContent &content, Wid
 // The window's font at a control's pixel size and style.
 QFont ControlFont(const QFont &base, const Control &control);
 
-// Sizes a label to its text with room for the ink that glyphs put past the font's line: a
-// fraction of a pixel below it where a display scale draws them finer, and above it where
-// Qt emboldens the regular face for bold text. The text stays at the label's top left.
+// The height of one line of the widget's text, as the layouts were drawn: the font's ascent
+// and descent each rounded to whole pixels (23 for 19 px, 19 for 16 px). At 100 % the font's
+// hinting puts the glyphs on whole pixels inside that line; at other display scales they keep
+// their exact depth below the baseline, which may reach past it, so there the exact line is
+// rounded up instead.
+int TextLineHeight(const QWidget &widget);
+
+// Sizes a one-line label to its text: its text's width and one line's height.
 void FitLabelToText(QLabel *label);
 
 } // namespace corvane::ui

@@ -4,19 +4,18 @@
 #include "ui/unit1.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QScreen>
 
 namespace corvane::ui {
 
-void EnsureTahoma()
+void LoadBuiltInFonts()
 {
-    // Only the regular face is built in: Qt's synthetic bold of it looks right, while the
-    // bold file at hand is barely bolder than the regular. The family is looked up by its own
-    // name: hasFamily would run it through the system's alias rules first, and an alias to
-    // another font must not count as a Tahoma.
-    if (QFontDatabase::styles(QStringLiteral("Tahoma")).isEmpty()) {
-        QFontDatabase::addApplicationFont(QStringLiteral(":/corvane/fonts/tahoma.ttf"));
+    // Every library of the program puts its faces in this one resource folder.
+    const QDir folder(QStringLiteral(":/corvane/fonts"));
+    for (const QString &file : folder.entryList(QDir::Files, QDir::Name)) {
+        QFontDatabase::addApplicationFont(folder.filePath(file));
     }
 }
 
@@ -28,7 +27,7 @@ int RunQuiz(const char *programPath, const QuizContent &content)
     app.setWindowIcon(AppIcon());
     // Lets the desktop match the window to the program's .desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
-    EnsureTahoma();
+    LoadBuiltInFonts();
 
     TForm1 Form1(content);
     ShowCentred(Form1);

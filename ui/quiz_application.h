@@ -14,7 +14,12 @@ int RunQuiz(const char *programPath, const QuizContent &content);
 // Shows a top-level window centred on its screen, as the quiz window opens.
 void ShowCentred(QWidget &window);
 
-// Makes "Tahoma" resolve to the font built into the program when the system has none.
-void EnsureTahoma();
+// The family of the Tahoma faces built into the programs. The built-in copies carry their own
+// family name, so that they and only they lay out the window, whatever the system has.
+inline constexpr char TahomaFamily[] = "Corvane Tahoma";
+
+// Registers the fonts built into the program (the regular and bold Tahoma faces and whatever
+// face the quiz's picture brings) with the application; called once, before any window.
+void LoadBuiltInFonts();
 
 } // namespace corvane::ui

@@ -6,6 +6,7 @@
 #include "ui/engine_text.h"
 #include "ui/page_builder.h"
 #include "ui/page_keys.h"
+#include "ui/quiz_application.h"
 #include "ui/window_texts.h"
 
 #include <QFrame>
@@ -55,7 +56,7 @@ TForm1::TForm1(const QuizContent &content, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(texts::Caption));
     setBackgroundRole(QPalette::Button);
-    QFont font(QStringLiteral("Tahoma"));
+    QFont font(QString::fromLatin1(TahomaFamily));
     font.setPixelSize(WindowFontPx);
     setFont(font);
     setFixedSize(ClientWidth, ClientHeight);

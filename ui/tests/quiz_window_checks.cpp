@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
+
 Q_DECLARE_METATYPE(const corvane::ui::Control *)
 
 namespace corvane::ui::testing {
@@ -40,11 +42,6 @@ QColor ExpectedColour(Tint tint, const QColor &windowText)
         break;
     }
     return windowText;
-}
-
-bool SizesItself(const Control &control)
-{
-    return control.kind == ControlKind::Label && !control.fixedSize && !control.wordWrap;
 }
 
 } // namespace
@@ -119,7 +116,7 @@ void QuizWindowChecks::frame()
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     // A tool window would lose its taskbar button on many desktops.
     QCOMPARE(w.windowType(), Qt::Window);
-    QCOMPARE(QFontInfo(w.font()).family(), QStringLiteral("Tahoma"));
+    QCOMPARE(QFontInfo(w.font()).family(), QStringLiteral("Corvane Tahoma"));
     QCOMPARE(w.font().pixelSize(), WindowFontPx);
 
     const auto *bar = Child<QFrame>(w, QStringLiteral("Panel1"));
@@ -201,7 +198,7 @@ void QuizWindowChecks::controls()
             QCOMPARE(label->width(), design.width());
             QVERIFY(label->height() >= label->heightForWidth(design.width()));
         } else {
-            QCOMPARE(label->size(), label->sizeHint());
+            QCOMPARE(label->width(), label->sizeHint().width());
         }
         break;
     }
@@ -237,33 +234,39 @@ void QuizWindowChecks::controls()
         QCOMPARE(font.pixelSize(), control->fontPx > 0 ? control->fontPx : WindowFontPx);
         QCOMPARE(font.bold(), control->bold);
         QCOMPARE(font.underline(), control->underline);
-        QCOMPARE(QFontInfo(font).family(), QStringLiteral("Tahoma"));
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("Corvane Tahoma"));
         QCOMPARE(TextColour(widget), ExpectedColour(control->tint, TextColour(m_window.get())));
     }
 }
 
-void QuizWindowChecks::labelsFitTheirDesignWidth()
+void QuizWindowChecks::labelsTakeTheirDesignSize_data()
 {
-    // The built-in font has no bold face of its own: Qt emboldens the regular glyphs without
-    // widening them, so bold labels come out narrower than designed (never clipped).
-    int largest = 0;
-    QString worst;
-    for (const Page &page : m_content.pages) {
-        for (const Control &control : page.controls) {
-            if (!SizesItself(control)) {
-                continue;
-            }
-            const auto *label = Child<QLabel>(*m_window, QString::fromLatin1(control.name));
-            const int wider = label->width() - control.rect.width;
-            const int difference = control.bold ? std::max(wider, 0) : std::abs(wider);
-            if (difference > largest) {
-                largest = difference;
-                worst = label->objectName();
-            }
-        }
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QSize>("design");
+    QTest::addColumn<bool>("bold");
+    for (const LabelSize &expected : m_expected.labelSizes) {
+        QTest::newRow(qPrintable(expected.name))
+            << expected.name << QSize(expected.width, expected.height) << expected.bold;
     }
-    qInfo("largest width difference from the design: %d px (%s)", largest, qPrintable(worst));
-    QVERIFY2(largest <= m_expected.labelWidthTolerance, qPrintable(worst));
+}
+
+void QuizWindowChecks::labelsTakeTheirDesignSize()
+{
+    // Sized by the built-in faces themselves: bold labels by the bold face, every label one
+    // line of the designed height. Regular text may run a few pixels off in width over a long
+    // line, bold text stays within two.
+    constexpr int BoldWidthTolerancePx = 2;
+    constexpr int HeightTolerancePx = 1;
+    QFETCH(QString, label);
+    QFETCH(QSize, design);
+    QFETCH(bool, bold);
+    const auto *widget = Child<QLabel>(*m_window, label);
+    QVERIFY(widget != nullptr);
+    QCOMPARE(widget->font().bold(), bold);
+    const int widthTolerance = bold ? BoldWidthTolerancePx : m_expected.labelWidthTolerance;
+    const QString size = QStringLiteral("%1 x %2").arg(widget->width()).arg(widget->height());
+    QVERIFY2(std::abs(widget->width() - design.width()) <= widthTolerance, qPrintable(size));
+    QVERIFY2(std::abs(widget->height() - design.height()) <= HeightTolerancePx, qPrintable(size));
 }
 
 void QuizWindowChecks::answerKeyAndLockOrderNameLayoutFields()

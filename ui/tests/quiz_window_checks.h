@@ -15,6 +15,14 @@ class TForm1;
 
 namespace corvane::ui::testing {
 
+// A self-sizing label's size as designed.
+struct LabelSize {
+    QString name;
+    int width = 0;
+    int height = 0;
+    bool bold = false;
+};
+
 // What a quiz's window must show, written out by each quiz's test independently of the
 // content tables the window is built from.
 struct WindowExpectations {
@@ -28,7 +36,8 @@ struct WindowExpectations {
     bool gradeTurnsRed = false;
     int fieldCount = 0;
     QStringList gradesByCount;   // the grade shown after 0, 1, 2, ... items are right
-    int labelWidthTolerance = 0; // px between a self-sizing label and its design width
+    QList<LabelSize> labelSizes; // the self-sizing labels, the bar's time caption among them
+    int labelWidthTolerance = 0; // px between a regular self-sizing label and its design width
 };
 
 // The checks every quiz window must pass, run by each quiz's test over its own content.
@@ -47,7 +56,8 @@ private slots:
     void frame();
     void controls_data();
     void controls();
-    void labelsFitTheirDesignWidth();
+    void labelsTakeTheirDesignSize_data();
+    void labelsTakeTheirDesignSize();
     void answerKeyAndLockOrderNameLayoutFields();
     void tabOrder_data();
     void tabOrder();

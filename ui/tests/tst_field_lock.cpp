@@ -375,7 +375,7 @@ class FieldLock : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { corvane::ui::EnsureTahoma(); }
+    void initTestCase() { corvane::ui::LoadBuiltInFonts(); }
     void init();
     void cleanup() { m_window.reset(); }
 

@@ -1,5 +1,7 @@
 #include "variants/flowchart/flowchart_content.h"
 
+#include "ui/quiz_application.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -156,6 +158,8 @@ void PaintFlowchart(QPainter &painter)
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
 
+    // DejaVu Serif is built into the program (LoadBuiltInFonts), so the blocks' widths and
+    // texts come out the same on every machine.
     const QFont textFont = MakeFont("DejaVu Serif", QFont::Serif, TextPixelSize);
     const QFontMetricsF metrics(textFont, painter.device());
     painter.setFont(textFont);
@@ -197,7 +201,7 @@ void PaintFlowchart(QPainter &painter)
     DrawArrow(painter, {bottomOf(Write), topOf(End)});
 
     // The branch marks sit just above the lines that leave the diamond's corners.
-    painter.setFont(MakeFont("Tahoma", QFont::SansSerif, MarkPixelSize));
+    painter.setFont(MakeFont(ui::TahomaFamily, QFont::SansSerif, MarkPixelSize));
     const qreal markBottom = Blocks[If].centreY - MarkGap;
     painter.drawText(QRectF(YesX, markBottom - 2 * MarkPixelSize, boxes[If].left() - MarkGap - YesX,
                             2 * MarkPixelSize),

@@ -71,7 +71,7 @@ private slots:
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    corvane::ui::EnsureTahoma();
+    corvane::ui::LoadBuiltInFonts();
     QuizAccessChecks checks(corvane::definition::Content, Expected());
     DefinitionAccess definition;
     return QTest::qExec(&checks, argc, argv) | QTest::qExec(&definition, argc, argv);

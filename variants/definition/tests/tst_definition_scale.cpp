@@ -8,7 +8,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    corvane::ui::EnsureTahoma();
+    corvane::ui::LoadBuiltInFonts();
     corvane::ui::testing::QuizScaleChecks checks(corvane::definition::Content);
     return QTest::qExec(&checks, argc, argv);
 }

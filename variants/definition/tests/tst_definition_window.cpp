@@ -73,10 +73,11 @@ private slots:
             QFontDatabase::removeAllApplicationFonts();
         }
         // Measured while the window's font is still the one it was built with.
-        const auto restoreTahoma = qScopeGuard([] { corvane::ui::EnsureTahoma(); });
+        const auto restoreTahoma = qScopeGuard([] { corvane::ui::LoadBuiltInFonts(); });
         TForm1 window(corvane::definition::Content);
         const auto *definition = window.findChild<QLabel *>("Label11");
-        QCOMPARE(QFontInfo(definition->font()).family() == QLatin1String("Tahoma"), builtInTahoma);
+        QCOMPARE(QFontInfo(definition->font()).family() == QLatin1String("Corvane Tahoma"),
+                 builtInTahoma);
 
         const struct {
             const char *field;
@@ -174,7 +175,7 @@ private slots:
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    corvane::ui::EnsureTahoma();
+    corvane::ui::LoadBuiltInFonts();
     QuizWindowChecks checks(corvane::definition::Content, DefinitionWindowExpected());
     DefinitionWords words;
     return QTest::qExec(&checks, argc, argv) | QTest::qExec(&words, argc, argv);

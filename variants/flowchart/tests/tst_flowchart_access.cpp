@@ -48,7 +48,7 @@ AccessExpectations Expected()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    corvane::ui::EnsureTahoma();
+    corvane::ui::LoadBuiltInFonts();
     QuizAccessChecks checks(corvane::flowchart::Content, Expected());
     return QTest::qExec(&checks, argc, argv);
 }

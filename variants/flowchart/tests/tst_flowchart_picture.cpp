@@ -1,3 +1,4 @@
+#include "ui/quiz_application.h"
 #include "variants/flowchart/flowchart_content.h"
 #include "variants/flowchart/tests/block_edge.h"
 
@@ -103,6 +104,7 @@ class TestFlowchartPicture : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { corvane::ui::LoadBuiltInFonts(); }
     void blockLevelWithField_data();
     void blockLevelWithField();
     void onlyThinLinesBetweenBlocks_data();

@@ -77,7 +77,7 @@ private slots:
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    corvane::ui::EnsureTahoma();
+    corvane::ui::LoadBuiltInFonts();
     QuizScaleChecks checks(corvane::flowchart::Content);
     FlowchartPictureAtScale picture;
     return QTest::qExec(&checks, argc, argv) | QTest::qExec(&picture, argc, argv);

@@ -79,7 +79,7 @@ private slots:
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    corvane::ui::EnsureTahoma();
+    corvane::ui::LoadBuiltInFonts();
     QuizWindowChecks checks(corvane::flowchart::Content, FlowchartWindowExpected());
     FlowchartAnswers answers;
     return QTest::qExec(&checks, argc, argv) | QTest::qExec(&answers, argc, argv);

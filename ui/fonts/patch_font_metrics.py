@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""Writes the copy of a Tahoma face that the programs build in.
+
+The layouts were drawn with a Tahoma whose line is 2049/2048 em above the baseline and
+423/2048 em below it, with no gap between lines: a 19 px label is 23 px high and a 24 px
+paragraph steps 29 px a line. The fonts-wine faces carry those values in hhea and usWin*,
+but flag the OS/2 typographic ones (1566 above, a 59 line gap) as the ones to use, and their
+embedded bitmap strikes at 8 to 16 px bring ascents of their own. The copy takes the design's
+line throughout and leaves out the strikes, which Qt never draws (it renders the outlines,
+antialiased) but whose metrics it would take at those sizes.
+
+Only the vertical metrics change: outlines, hinting, advances, kerning and the name table
+stay as the fonts-wine package ships them, under that package's licence (LGPL 2.1 or later).
+It also renames the family, so that a Tahoma installed on the machine can never stand in for
+the built-in one and lay the window out with other metrics.
+
+Usage: patch_font_metrics.py <source.ttf> <family> <output.ttf>
+"""
+
+import sys
+
+from fontTools.ttLib import TTFont
+
+ASCENT = 2049
+DESCENT = 423
+BITMAP_TABLES = ("EBDT", "EBLC", "EBSC", "BDF ")
+# Name IDs that carry the family: family, full name, PostScript name, typographic family.
+FAMILY_NAME_IDS = (1, 4, 6, 16)
+
+
+def rename_family(font, family):
+    names = font["name"]
+    old_family = names.getDebugName(1)
+    style = names.getDebugName(2)
+    postscript = family.replace(" ", "") + ("" if style == "Regular" else "-" + style)
+    for record in names.names:
+        if record.nameID == 6:
+            record.string = postscript
+        elif record.nameID in FAMILY_NAME_IDS:
+            record.string = record.toUnicode().replace(old_family, family, 1)
+
+
+def main(argv):
+    if len(argv) != 4:
+        sys.exit(__doc__.rsplit("\n\n", 1)[-1].strip())
+    source, family, output = argv[1:]
+    font = TTFont(source)
+    for tag in BITMAP_TABLES:
+        if tag in font:
+            del font[tag]
+
+    hhea = font["hhea"]
+    hhea.ascent, hhea.descent, hhea.lineGap = ASCENT, -DESCENT, 0
+    os2 = font["OS/2"]
+    os2.sTypoAscender, os2.sTypoDescender, os2.sTypoLineGap = ASCENT, -DESCENT, 0
+    os2.usWinAscent, os2.usWinDescent = ASCENT, DESCENT
+
+    rename_family(font, family)
+    font.save(output)
+
+
+if __name__ == "__main__":
+    main(sys.argv)
