@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <utility>
+
 namespace corvane::ui {
 
 QRect WordRect(const QLabel &label, const QString &word)
@@ -35,24 +38,46 @@ QRect WordRect(const QLabel &label, const QString &word)
     }
     layout.endLayout();
 
+    // Across, the word runs from its first letter's pen position to its last one's advance;
+    // down, from its highest to its lowest ink on the line's baseline, so that a field of the
+    // designed height can hide it without reaching into the lines above and below.
     const QTextLine line = layout.lineForTextPosition(static_cast<int>(start));
     const qreal left = line.cursorToX(static_cast<int>(start));
     const qreal right = line.cursorToX(static_cast<int>(end));
-    const QRectF wordInLabel(left, line.y(), right - left, line.height());
+    const QRectF ink = metrics.tightBoundingRect(word);
+    const qreal baseline = line.y() + line.ascent();
+    const QRectF wordInLabel(left, baseline + ink.top(), right - left, ink.height());
     return wordInLabel.toAlignedRect().translated(label.geometry().topLeft() + area.topLeft());
 }
 
+namespace {
+
+// One axis of CoverRect: the design span where it holds the word, else the design length
+// (or the word's, with `room` added, where that is longer) centred on the word.
+std::pair<int, int> CoverSpan(int designStart, int designLength, int wordStart, int wordLength,
+                              int room)
+{
+    if (wordStart >= designStart && wordStart + wordLength <= designStart + designLength) {
+        return {designStart, designLength};
+    }
+    const int length = std::max(designLength, wordLength + room);
+    return {wordStart + (wordLength - length) / 2, length};
+}
+
+} // namespace
+
 QRect CoverRect(const QRect &design, const QRect &word)
 {
-    if (word.isEmpty() || design.contains(word)) {
+    if (word.isEmpty()) {
         return design;
     }
-    // The word must fit inside the field's border, not under it.
-    const int width = std::max(design.width(), word.width() + 2 * AnswerField::BorderPx);
-    const int height = std::max(design.height(), word.height());
-    QRect cover(0, 0, width, height);
-    cover.moveCenter(word.center());
-    return cover;
+    // Where the field has to grow, the word must fit inside its border, not under it.
+    const int room = 2 * AnswerField::BorderPx;
+    const auto [left, width]
+        = CoverSpan(design.left(), design.width(), word.left(), word.width(), room);
+    const auto [top, height]
+        = CoverSpan(design.top(), design.height(), word.top(), word.height(), room);
+    return QRect(left, top, width, height);
 }
 
 } // namespace corvane::ui

@@ -11,6 +11,8 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <cstdlib>
+
 using corvane::ui::TForm1;
 using namespace corvane::ui::testing;
 
@@ -79,21 +81,30 @@ private slots:
         QCOMPARE(QFontInfo(definition->font()).family() == QLatin1String("Corvane Tahoma"),
                  builtInTahoma);
 
+        // With the built-in face each field keeps its designed size, give or take the
+        // pixel of border room either side of its word.
+        constexpr int WidthTolerancePx = 2;
         const struct {
             const char *field;
             QString word;
+            QSize design;
         } covers[] = {
-            {"Edit4", "конечная"},
-            {"Edit5", "начального"},
-            {"Edit6", "точных"},
-            {"Edit7", "понятных"},
+            {"Edit4", "конечная", {105, 25}},
+            {"Edit5", "начального", {138, 25}},
+            {"Edit6", "точных", {89, 25}},
+            {"Edit7", "понятных", {113, 25}},
         };
         const QStringList allWords = definition->text().split(QLatin1Char(' '));
         for (const auto &cover : covers) {
             const QRect field = window.findChild<QLineEdit *>(cover.field)->geometry();
             const QRect word = WordInLabel(*definition, cover.word);
             QVERIFY2(!word.isEmpty(), qPrintable(cover.word));
-            QVERIFY2(field.contains(word), cover.field);
+            QVERIFY2(field.contains(InkOf(*definition, cover.word)), cover.field);
+            if (builtInTahoma) {
+                QVERIFY2(std::abs(field.width() - cover.design.width()) <= WidthTolerancePx,
+                         cover.field);
+                QCOMPARE(field.height(), cover.design.height());
+            }
             // Every other word's ink stays in sight (a field may touch the line gap).
             for (const QString &other : allWords) {
                 if (other != cover.word) {
