@@ -1,6 +1,9 @@
 # The fonts built into the programs, looked up at configure time in the usual font folders or
 # in a folder named by a cache variable. Nothing is downloaded: each face comes from a Debian
-# package, which the error names when the face is missing.
+# package, which the message names when the face is missing. What is missing is left in
+# CORVANE_FONTS_ERROR for the top-level list to stop on, so that the message stands alone
+# without a trace of the functions and includes that found it.
+set(CORVANE_FONTS_ERROR "")
 
 set(CORVANE_TAHOMA_DIR "" CACHE PATH
     "Folder with tahoma.ttf and tahomabd.ttf to build in (Debian package fonts-wine)")
@@ -30,8 +33,11 @@ set(_corvane_serif_dirs
 
 # corvane_find_font(<out var> <file name> <folder cache variable> <what provides it> <folders>...)
 # Sets <out var> to the font file, searched in the cache variable's folder first and then in the
-# given folders; stops the configuration with one message naming the provider when none has it.
+# given folders; when none has it, sets CORVANE_FONTS_ERROR to a message naming the provider.
 function(corvane_find_font out file dir_variable provider)
+    if(CORVANE_FONTS_ERROR)
+        return()
+    endif()
     if(${dir_variable})
         set(search "${${dir_variable}}")
         set(where "${dir_variable}=${${dir_variable}}")
@@ -42,8 +48,9 @@ function(corvane_find_font out file dir_variable provider)
     # Searched anew at every configure, so that changing the folder variable takes effect.
     find_file(found NAMES "${file}" PATHS ${search} NO_DEFAULT_PATH NO_CACHE)
     if(NOT found)
-        message(FATAL_ERROR "The font ${file} is missing (looked in ${where}). Install "
-                            "${provider}, or set ${dir_variable} to a folder that holds ${file}.")
+        string(CONCAT error "The font ${file} is missing (looked in ${where}). Install "
+            "${provider}, or set ${dir_variable} to a folder that holds ${file}.")
+        set(CORVANE_FONTS_ERROR "${error}" PARENT_SCOPE)
     endif()
     set(${out} "${found}" PARENT_SCOPE)
 endfunction()
@@ -68,8 +75,15 @@ endfunction()
 find_program(CORVANE_FONTTOOLS_PYTHON NAMES python3 python
     VALIDATOR _corvane_has_fonttools
     DOC "Python 3 with fontTools, which writes the built-in fonts (Debian package python3-fonttools)")
-if(NOT CORVANE_FONTTOOLS_PYTHON)
-    message(FATAL_ERROR "No Python 3 with fontTools was found, which the build needs to write "
-                        "its fonts. Install the Debian package python3-fonttools, or set "
-                        "CORVANE_FONTTOOLS_PYTHON to a python3 that can import fontTools.")
+# A path given on the command line skips the validator.
+set(_corvane_python_ok FALSE)
+if(CORVANE_FONTTOOLS_PYTHON)
+    set(_corvane_python_ok TRUE)
+    _corvane_has_fonttools(_corvane_python_ok "${CORVANE_FONTTOOLS_PYTHON}")
+endif()
+if(NOT _corvane_python_ok AND NOT CORVANE_FONTS_ERROR)
+    string(CONCAT CORVANE_FONTS_ERROR "No Python 3 with fontTools was found (CORVANE_FONTTOOLS_PYTHON="
+        "${CORVANE_FONTTOOLS_PYTHON}); the build needs one to write its fonts. Install the "
+        "Debian package python3-fonttools, or set CORVANE_FONTTOOLS_PYTHON to a python3 that "
+        "can import fontTools.")
 endif()
