@@ -9,12 +9,17 @@ embedded bitmap strikes at 8 to 16 px bring ascents of their own. The copy takes
 line throughout and leaves out the strikes, which Qt never draws (it renders the outlines,
 antialiased) but whose metrics it would take at those sizes.
 
-Only the vertical metrics change: outlines, hinting, advances, kerning and the name table
-stay as the fonts-wine package ships them, under that package's licence (LGPL 2.1 or later).
-It also renames the family, so that a Tahoma installed on the machine can never stand in for
-the built-in one and lay the window out with other metrics.
+The fonts-wine bold face has Tahoma Bold's advances over strokes no thicker than the
+regular's. With --semibold the copy is marked as weight 600 instead of bold, so that Qt, asked
+for bold text, takes this face for its wide advances and thickens its strokes itself (it does
+so for any face lighter than 700), which is what the layouts' bold labels look like.
 
-Usage: patch_font_metrics.py <source.ttf> <family> <output.ttf>
+Only the vertical metrics change, besides the weight mark and the family name: outlines,
+hinting, advances and kerning stay as the fonts-wine package ships them, under that package's
+licence (LGPL 2.1 or later). The family is renamed so that a Tahoma installed on the machine
+can never stand in for the built-in one and lay the window out with other metrics.
+
+Usage: patch_font_metrics.py <source.ttf> <family> <output.ttf> [--semibold]
 """
 
 import sys
@@ -26,6 +31,9 @@ DESCENT = 423
 BITMAP_TABLES = ("EBDT", "EBLC", "EBSC", "BDF ")
 # Name IDs that carry the family: family, full name, PostScript name, typographic family.
 FAMILY_NAME_IDS = (1, 4, 6, 16)
+SEMIBOLD_WEIGHT = 600
+FS_SELECTION_BOLD = 1 << 5
+MAC_STYLE_BOLD = 1 << 0
 
 
 def rename_family(font, family):
@@ -40,10 +48,18 @@ def rename_family(font, family):
             record.string = record.toUnicode().replace(old_family, family, 1)
 
 
+def mark_semibold(font):
+    os2 = font["OS/2"]
+    os2.usWeightClass = SEMIBOLD_WEIGHT
+    os2.fsSelection &= ~FS_SELECTION_BOLD
+    font["head"].macStyle &= ~MAC_STYLE_BOLD
+
+
 def main(argv):
-    if len(argv) != 4:
+    semibold = "--semibold" in argv[4:]
+    if len(argv) not in (4, 5) or (len(argv) == 5 and not semibold):
         sys.exit(__doc__.rsplit("\n\n", 1)[-1].strip())
-    source, family, output = argv[1:]
+    source, family, output = argv[1:4]
     font = TTFont(source)
     for tag in BITMAP_TABLES:
         if tag in font:
@@ -55,6 +71,8 @@ def main(argv):
     os2.sTypoAscender, os2.sTypoDescender, os2.sTypoLineGap = ASCENT, -DESCENT, 0
     os2.usWinAscent, os2.usWinDescent = ASCENT, DESCENT
 
+    if semibold:
+        mark_semibold(font)
     rename_family(font, family)
     font.save(output)
 
