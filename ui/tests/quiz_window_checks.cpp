@@ -269,6 +269,45 @@ void QuizWindowChecks::labelsTakeTheirDesignSize()
     QVERIFY2(std::abs(widget->height() - design.height()) <= HeightTolerancePx, qPrintable(size));
 }
 
+void QuizWindowChecks::boldLabelsDrawHeavierStrokes_data()
+{
+    QTest::addColumn<QString>("label");
+    for (const LabelSize &expected : m_expected.labelSizes) {
+        if (expected.bold) {
+            QTest::newRow(qPrintable(expected.name)) << expected.name;
+        }
+    }
+}
+
+void QuizWindowChecks::boldLabelsDrawHeavierStrokes()
+{
+    // Bold text must look bold, not merely run wider: its dark pixels outnumber those of the
+    // same text in the regular face by about half again, where regular strokes merely set
+    // wider apart would come out even.
+    constexpr qreal MinInkRatio = 1.3;
+    QFETCH(QString, label);
+    auto *bold = Child<QLabel>(*m_window, label);
+    QVERIFY(bold != nullptr);
+    QLabel regular(bold->text());
+    QFont font = bold->font();
+    font.setBold(false);
+    regular.setFont(font);
+    regular.adjustSize();
+    const auto inkOf = [](const QImage &image) {
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+            }
+        }
+        return ink;
+    };
+    const int boldInk = inkOf(bold->grab().toImage());
+    const int regularInk = inkOf(regular.grab().toImage());
+    QVERIFY2(regularInk > 0 && boldInk >= MinInkRatio * regularInk,
+             qPrintable(QStringLiteral("ink %1 bold, %2 regular").arg(boldInk).arg(regularInk)));
+}
+
 void QuizWindowChecks::answerKeyAndLockOrderNameLayoutFields()
 {
     QStringList layoutFields;

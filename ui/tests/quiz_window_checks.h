@@ -58,6 +58,8 @@ private slots:
     void controls();
     void labelsTakeTheirDesignSize_data();
     void labelsTakeTheirDesignSize();
+    void boldLabelsDrawHeavierStrokes_data();
+    void boldLabelsDrawHeavierStrokes();
     void answerKeyAndLockOrderNameLayoutFields();
     void tabOrder_data();
     void tabOrder();
