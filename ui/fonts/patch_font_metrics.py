@@ -15,9 +15,11 @@ for bold text, takes this face for its wide advances and thickens its strokes it
 so for any face lighter than 700), which is what the layouts' bold labels look like.
 
 Only the vertical metrics change, besides the weight mark and the family name: outlines,
-hinting, advances and kerning stay as the fonts-wine package ships them, under that package's
-licence (LGPL 2.1 or later). The family is renamed so that a Tahoma installed on the machine
-can never stand in for the built-in one and lay the window out with other metrics.
+hinting, advances, kerning, the copyright and the licence text stay as the fonts-wine
+package ships them, under its licence (LGPL 2.1 or later). The family is renamed so that a
+Tahoma installed on the machine can never stand in for the built-in one and lay the window out
+with other metrics; the new name also keeps clear of the names that the terms of Bitstream
+Vera Sans, from which these glyphs derive, reserve for the unmodified fonts.
 
 Usage: patch_font_metrics.py <source.ttf> <family> <output.ttf> [--semibold]
 """
