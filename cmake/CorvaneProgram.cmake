@@ -48,6 +48,16 @@ function(corvane_add_program name main content)
         BUNDLE DESTINATION .
     )
     if(UNIX AND NOT APPLE)
+        if(CMAKE_OBJCOPY)
+            # A stripped install (cpack, install --strip) also drops the compiler's version
+            # notes, which plain strip keeps and nothing reads.
+            install(CODE "
+                if(CMAKE_INSTALL_DO_STRIP)
+                    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${name}\"
+                        COMMAND_ERROR_IS_FATAL ANY)
+                endif()")
+        endif()
         install(FILES "${desktop_entry}" DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     endif()
 

@@ -4,8 +4,10 @@
 #
 #   cmake --build build/release && cpack --config build/release/CPackConfig.cmake -B out
 
-set(CORVANE_PACKAGE_MAINTAINER "corvane maintainers <corvane@localhost>" CACHE STRING
-    "Maintainer named in the Debian package")
+# Whoever builds the package maintains it: there is no default, and cpack refuses to make a
+# package without one (package_checks.cmake).
+set(CORVANE_MAINTAINER "" CACHE STRING
+    "Maintainer named in the Debian package, as \"Name <mail address>\"")
 
 set(CPACK_PACKAGE_NAME corvane)
 set(CPACK_PACKAGE_VENDOR corvane)
@@ -18,17 +20,22 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "definition quiz (corvane2). Each opens one window with numbered question\n"
     "pages. Answers are checked as they are typed, and the window shows the grade\n"
     "and the time left.")
-set(CPACK_PACKAGE_CONTACT "${CORVANE_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_CONTACT "${CORVANE_MAINTAINER}")
 set(CPACK_STRIP_FILES ON)
 
 if(UNIX AND NOT APPLE)
     set(CPACK_GENERATOR DEB)
 endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CORVANE_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CORVANE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Directories CPack makes itself get the usual modes whatever the builder's umask.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_SOURCE_DIR}/package_checks.cmake")
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_SOURCE_DIR}/package_changelog.cmake")
 
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build/" "/out/" "/\\\\.cache/")

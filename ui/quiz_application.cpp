@@ -8,7 +8,109 @@
 #include <QFontDatabase>
 #include <QScreen>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+#include <vector>
+
 namespace corvane::ui {
+
+namespace {
+
+// While QApplication connects to the display, Qt's messages are held back. When it cannot
+// connect, Qt would print its plug-in diagnostics and abort with advice to reinstall; a user
+// can act only on being told that there is no display, so that is the one line printed, and
+// the program fails with status 1. Any other start-up failure still ends as Qt ends it.
+class DisplayConnectionGuard
+{
+public:
+    explicit DisplayConnectionGuard(const char *programPath)
+    {
+        const char *slash = std::strrchr(programPath, '/');
+        program_ = slash != nullptr ? slash + 1 : programPath;
+        previous_ = qInstallMessageHandler(&DisplayConnectionGuard::Hold);
+        holding_ = true;
+    }
+    DisplayConnectionGuard(const DisplayConnectionGuard &) = delete;
+    DisplayConnectionGuard &operator=(const DisplayConnectionGuard &) = delete;
+    ~DisplayConnectionGuard() { Release(); }
+
+    // The display is open: Qt's messages go where they went before, the held ones first.
+    static void Release()
+    {
+        if (!holding_) {
+            return;
+        }
+        holding_ = false;
+        qInstallMessageHandler(previous_);
+        for (const HeldMessage &message : std::exchange(held_, {})) {
+            const QMessageLogContext context(message.file, message.line, message.function,
+                                             message.category);
+            qt_message_output(message.type, context, message.text);
+        }
+    }
+
+private:
+    struct HeldMessage {
+        QtMsgType type;
+        const char *file;
+        int line;
+        const char *function;
+        const char *category;
+        QString text;
+    };
+
+    static void Hold(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (type == QtFatalMsg && IsDisplayFailure()) {
+            std::fprintf(stderr,
+                         "%s: cannot open the display %s: start it inside a desktop session\n",
+                         program_, DisplayName().constData());
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+        held_.push_back(
+            {type, context.file, context.line, context.function, context.category, text});
+        if (type == QtFatalMsg) {
+            // Some other failure: Qt's own diagnostics, then Qt's own end.
+            Release();
+        }
+    }
+
+    static bool IsDisplayFailure()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+            && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            return true;
+        }
+        for (const HeldMessage &message : held_) {
+            if (message.text.contains(QLatin1String("could not connect to display"))
+                || message.text.contains(QLatin1String("Failed to create wl_display"))) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static QByteArray DisplayName()
+    {
+        if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+            return qgetenv("DISPLAY");
+        }
+        if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+            return qgetenv("WAYLAND_DISPLAY");
+        }
+        return QByteArrayLiteral("(DISPLAY is not set)");
+    }
+
+    static inline const char *program_ = "";
+    static inline bool holding_ = false;
+    static inline QtMessageHandler previous_ = nullptr;
+    static inline std::vector<HeldMessage> held_;
+};
+
+} // namespace
 
 void LoadBuiltInFonts()
 {
@@ -23,7 +125,9 @@ int RunQuiz(const char *programPath, const QuizContent &content)
 {
     int argc = 1;
     char *argv[] = {const_cast<char *>(programPath), nullptr};
+    DisplayConnectionGuard displayGuard(programPath);
     QApplication app(argc, argv);
+    displayGuard.Release();
     app.setWindowIcon(AppIcon());
     // Lets the desktop match the window to the program's .desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());

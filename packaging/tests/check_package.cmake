@@ -1,27 +1,62 @@
-# cmake -DCPACK=... -DCPACK_CONFIG=... -DBUILD_CONFIG=... -DDPKG_DEB=... -DWORK_DIR=...
-#       -DPROGRAMS=a,b -DICON_SIZES=16,32 -DBINDIR=bin -DDATADIR=share -P check_package.cmake
-# Builds the Debian package from the build tree and checks that it installs every program
-# with its desktop entry, the icon in every size, and nothing else; and that its Depends line
-# came from the libraries the programs link.
+# cmake -DCPACK=... -DCPACK_CONFIG=... -DBUILD_CONFIG=... -DDPKG=... -DDPKG_DEB=...
+#       -DREADELF=... -DHARDENED=ON|OFF -DWORK_DIR=...
+#       [-DDESKTOP_FILE_VALIDATE=...] [-DLINTIAN=...] -P check_package.cmake
+# Builds the Debian package from the build tree and installs it into a scratch root: it must
+# put exactly the two programs, their desktop entries, the icon in every size, the manual
+# pages, the copyright file and the changelog there, start far enough to report a missing
+# display, and leave nothing behind when removed. As root the scratch root is a dpkg root
+# (install and removal); otherwise the package is only unpacked. desktop-file-validate and
+# lintian judge the installed entries and the package when they are present.
 
 cmake_minimum_required(VERSION 3.25)
 
-string(REPLACE "," ";" programs "${PROGRAMS}")
-string(REPLACE "," ";" icon_sizes "${ICON_SIZES}")
-set(prefix usr)
+# The package's maintainer is whoever builds it, and the build has none; this one is for the
+# test only (".invalid" is a domain that can never exist).
+set(test_maintainer "corvane package test <package-test@example.invalid>")
 
+set(expected_files
+    usr/bin/corvane1
+    usr/bin/corvane2
+    usr/share/applications/corvane1.desktop
+    usr/share/applications/corvane2.desktop
+    usr/share/doc/corvane/changelog.gz
+    usr/share/doc/corvane/copyright
+    usr/share/icons/hicolor/16x16/apps/corvane.png
+    usr/share/icons/hicolor/32x32/apps/corvane.png
+    usr/share/icons/hicolor/48x48/apps/corvane.png
+    usr/share/icons/hicolor/64x64/apps/corvane.png
+    usr/share/icons/hicolor/96x96/apps/corvane.png
+    usr/share/icons/hicolor/128x128/apps/corvane.png
+    usr/share/icons/hicolor/scalable/apps/corvane.svg
+    usr/share/man/man1/corvane1.1.gz
+    usr/share/man/man1/corvane2.1.gz
+)
+set(programs corvane1 corvane2)
+
+set(failures "")
+function(fail text)
+    set(failures "${failures}\n  ${text}" PARENT_SCOPE)
+endfunction()
+
+# run(<out-prefix> <command...>): runs a command; <out-prefix>_result and _output hold its
+# exit status and its merged output.
+macro(run out)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE ${out}_result OUTPUT_VARIABLE ${out}_output
+        ERROR_VARIABLE ${out}_output)
+endmacro()
+
+# --- The package ---------------------------------------------------------------------------
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
-set(cpack_args -G DEB --config "${CPACK_CONFIG}" -B "${WORK_DIR}")
+set(cpack_args -G DEB --config "${CPACK_CONFIG}" -B "${WORK_DIR}"
+    -D "CPACK_DEBIAN_PACKAGE_MAINTAINER=${test_maintainer}")
 if(BUILD_CONFIG)
     list(APPEND cpack_args -C "${BUILD_CONFIG}")
 endif()
-execute_process(COMMAND "${CPACK}" ${cpack_args}
-    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "cpack failed:\n${output}")
+run(cpack "${CPACK}" ${cpack_args})
+if(NOT cpack_result EQUAL 0)
+    message(FATAL_ERROR "cpack failed:\n${cpack_output}")
 endif()
-
 file(GLOB packages "${WORK_DIR}/*.deb")
 list(LENGTH packages count)
 if(NOT count EQUAL 1)
@@ -29,70 +64,14 @@ if(NOT count EQUAL 1)
 endif()
 set(package "${packages}")
 
-# --- Files ---------------------------------------------------------------------------------
-execute_process(COMMAND "${DPKG_DEB}" -c "${package}"
-    RESULT_VARIABLE result OUTPUT_VARIABLE listing ERROR_VARIABLE error)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "dpkg-deb -c failed: ${error}")
-endif()
-
-# Each line: mode owner size date time ./path
-set(files "")
-set(executables "")
-string(REPLACE "\n" ";" lines "${listing}")
-foreach(line IN LISTS lines)
-    if(line MATCHES "^([-dlrwxsStT]+) +[^ ]+ +[0-9]+ +[^ ]+ +[^ ]+ +\\./(.*)$")
-        set(mode "${CMAKE_MATCH_1}")
-        set(path "${CMAKE_MATCH_2}")
-        if(NOT mode MATCHES "^d")
-            list(APPEND files "${path}")
-            if(mode MATCHES "^-..x")
-                list(APPEND executables "${path}")
-            endif()
-        endif()
-    elseif(NOT line STREQUAL "")
-        message(FATAL_ERROR "unexpected line in the package listing: ${line}")
-    endif()
-endforeach()
-
-set(expected "")
-foreach(program IN LISTS programs)
-    list(APPEND expected
-        "${prefix}/${BINDIR}/${program}"
-        "${prefix}/${DATADIR}/applications/${program}.desktop")
-endforeach()
-foreach(size IN LISTS icon_sizes)
-    list(APPEND expected "${prefix}/${DATADIR}/icons/hicolor/${size}x${size}/apps/corvane.png")
-endforeach()
-list(APPEND expected "${prefix}/${DATADIR}/icons/hicolor/scalable/apps/corvane.svg")
-
-set(failures "")
-foreach(path IN LISTS expected)
-    if(NOT path IN_LIST files)
-        string(APPEND failures "\n  missing: ${path}")
-    endif()
-endforeach()
-foreach(path IN LISTS files)
-    # Documentation may be added freely; anything else would be an install rule nobody meant.
-    if(NOT path IN_LIST expected AND NOT path MATCHES "^${prefix}/${DATADIR}/doc/corvane/")
-        string(APPEND failures "\n  not expected: ${path}")
-    endif()
-endforeach()
-foreach(program IN LISTS programs)
-    if(NOT "${prefix}/${BINDIR}/${program}" IN_LIST executables)
-        string(APPEND failures "\n  not executable: ${prefix}/${BINDIR}/${program}")
-    endif()
-endforeach()
-
 # --- Control fields ------------------------------------------------------------------------
 function(control_field name out)
-    execute_process(COMMAND "${DPKG_DEB}" -f "${package}" ${name}
-        RESULT_VARIABLE result OUTPUT_VARIABLE value ERROR_VARIABLE error
-        OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "dpkg-deb -f ${name} failed: ${error}")
+    run(field "${DPKG_DEB}" -f "${package}" ${name})
+    if(NOT field_result EQUAL 0)
+        message(FATAL_ERROR "dpkg-deb -f ${name} failed: ${field_output}")
     endif()
-    set(${out} "${value}" PARENT_SCOPE)
+    string(STRIP "${field_output}" field_output)
+    set(${out} "${field_output}" PARENT_SCOPE)
 endfunction()
 
 control_field(Package package_name)
@@ -101,33 +80,216 @@ control_field(Maintainer maintainer)
 control_field(Description description)
 control_field(Depends depends)
 if(NOT package_name STREQUAL "corvane")
-    string(APPEND failures "\n  Package is \"${package_name}\", not corvane")
+    fail("Package is \"${package_name}\", not corvane")
 endif()
 if(NOT section STREQUAL "education")
-    string(APPEND failures "\n  Section is \"${section}\", not education")
+    fail("Section is \"${section}\", not education")
 endif()
-if(maintainer STREQUAL "")
-    string(APPEND failures "\n  no Maintainer")
+if(NOT maintainer STREQUAL test_maintainer)
+    fail("Maintainer is \"${maintainer}\", not the one given to cpack")
 endif()
 if(NOT description MATCHES "\n .")
-    string(APPEND failures "\n  Description has no long text")
+    fail("Description has no long text")
 endif()
-
 # Package names in Depends, without versions and alternatives marks.
 string(REGEX REPLACE "\\([^)]*\\)" "" depends_names "${depends}")
 string(REGEX REPLACE "[ ]" "" depends_names "${depends_names}")
 string(REGEX REPLACE "[,|]" ";" depends_names "${depends_names}")
 foreach(needed IN ITEMS libqt6widgets6 libqt6gui6 libqt6core6 libc6)
     if(NOT needed IN_LIST depends_names)
-        string(APPEND failures "\n  Depends lacks ${needed}: ${depends}")
+        fail("Depends lacks ${needed}: ${depends}")
     endif()
 endforeach()
 # The icon is rendered while building; the programs must not pull in the vector renderer.
 if(libqt6svg6 IN_LIST depends_names)
-    string(APPEND failures "\n  Depends names libqt6svg6: ${depends}")
+    fail("Depends names libqt6svg6: ${depends}")
+endif()
+
+# --- Modes and owners, from the archive itself ---------------------------------------------
+run(listing "${DPKG_DEB}" -c "${package}")
+if(NOT listing_result EQUAL 0)
+    message(FATAL_ERROR "dpkg-deb -c failed: ${listing_output}")
+endif()
+string(REPLACE "\n" ";" lines "${listing_output}")
+foreach(line IN LISTS lines)
+    if(line STREQUAL "")
+        continue()
+    endif()
+    if(NOT line MATCHES "^([-dlrwxsStT]+) +([^ ]+) +[0-9]+ +[^ ]+ +[^ ]+ +\\./(.*)$")
+        message(FATAL_ERROR "unexpected line in the package listing: ${line}")
+    endif()
+    set(mode "${CMAKE_MATCH_1}")
+    set(owner "${CMAKE_MATCH_2}")
+    set(path "${CMAKE_MATCH_3}")
+    string(REGEX REPLACE "/$" "" path "${path}")
+    if(NOT owner STREQUAL "root/root")
+        fail("${path} is owned by ${owner}")
+    endif()
+    if(mode MATCHES "^d")
+        set(want drwxr-xr-x)
+    elseif(path MATCHES "^usr/bin/")
+        set(want -rwxr-xr-x)
+    else()
+        set(want -rw-r--r--)
+    endif()
+    if(NOT mode STREQUAL want)
+        fail("${path} has mode ${mode}, not ${want}")
+    endif()
+endforeach()
+
+# --- Installed into a scratch root ---------------------------------------------------------
+set(root "${WORK_DIR}/root")
+set(admin "${root}/var/lib/dpkg")
+execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(uid STREQUAL "0" AND DPKG)
+    set(dpkg_root TRUE)
+    file(MAKE_DIRECTORY "${admin}/info" "${admin}/updates" "${admin}/triggers")
+    file(TOUCH "${admin}/status" "${admin}/available")
+    # The scratch root has none of the libraries the package depends on.
+    set(dpkg_args "--root=${root}" --log=/dev/null --force-depends)
+    run(install "${DPKG}" ${dpkg_args} --install "${package}")
+    if(NOT install_result EQUAL 0)
+        message(FATAL_ERROR "dpkg --install into ${root} failed:\n${install_output}")
+    endif()
+else()
+    set(dpkg_root FALSE)
+    message(STATUS "not root: the package is unpacked with dpkg-deb -x, not installed and "
+                   "removed")
+    run(unpack "${DPKG_DEB}" -x "${package}" "${root}")
+    if(NOT unpack_result EQUAL 0)
+        message(FATAL_ERROR "dpkg-deb -x failed: ${unpack_output}")
+    endif()
+endif()
+
+# Every file and link the package put into the root, dpkg's own records aside.
+function(installed_files out)
+    file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE "${root}" "${root}/*")
+    list(FILTER found EXCLUDE REGEX "^var/lib/dpkg/")
+    list(SORT found)
+    set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+installed_files(files)
+foreach(path IN LISTS expected_files)
+    if(NOT path IN_LIST files)
+        fail("missing: ${path}")
+    endif()
+endforeach()
+foreach(path IN LISTS files)
+    if(NOT path IN_LIST expected_files)
+        fail("not expected: ${path}")
+    endif()
+endforeach()
+
+foreach(page IN ITEMS corvane1.1 corvane2.1 )
+    # Compressed with -n: no name and no time stamp in the header, so builds are reproducible.
+    set(gz "${root}/usr/share/man/man1/${page}.gz")
+    if(EXISTS "${gz}")
+        file(READ "${gz}" header LIMIT 8 HEX)
+        if(NOT header MATCHES "^1f8b08..00000000$")
+            fail("${page}.gz has a file name or a time stamp in its gzip header: ${header}")
+        endif()
+    endif()
+endforeach()
+
+if(DESKTOP_FILE_VALIDATE)
+    foreach(program IN LISTS programs)
+        set(entry "${root}/usr/share/applications/${program}.desktop")
+        if(EXISTS "${entry}")
+            run(validate "${DESKTOP_FILE_VALIDATE}" "${entry}")
+            # Hints are suggestions only; errors and warnings count.
+            string(REGEX MATCHALL "[^\n]*(error|warning):[^\n]*" problems "${validate_output}")
+            if(NOT validate_result EQUAL 0 OR problems)
+                fail("${program}.desktop is not valid:\n${validate_output}")
+            endif()
+        endif()
+    endforeach()
+endif()
+
+# A display number no X server on this machine listens on, neither on a socket file nor on an
+# abstract socket.
+set(free_display "")
+set(sockets "")
+if(EXISTS /proc/net/unix)
+    file(READ /proc/net/unix sockets)
+endif()
+foreach(number RANGE 90 140)
+    if(NOT EXISTS "/tmp/.X11-unix/X${number}" AND NOT EXISTS "/tmp/.X${number}-lock"
+       AND NOT sockets MATCHES "/tmp/\\.X11-unix/X${number}\n")
+        set(free_display ":${number}")
+        break()
+    endif()
+endforeach()
+if(free_display STREQUAL "")
+    message(FATAL_ERROR "every display number from :90 to :140 is taken")
+endif()
+
+foreach(program IN LISTS programs)
+    set(binary "${root}/usr/bin/${program}")
+    if(NOT EXISTS "${binary}")
+        continue()
+    endif()
+    if(HARDENED)
+        run(dynamic "${READELF}" -W --dynamic "${binary}")
+        run(segments "${READELF}" -W --segments "${binary}")
+        run(symbols "${READELF}" -W --dyn-syms "${binary}")
+        if(NOT dynamic_output MATCHES "\\(FLAGS_1\\)[^\n]* PIE")
+            fail("${program} is not a position-independent executable")
+        endif()
+        if(NOT segments_output MATCHES "\n *GNU_RELRO ")
+            fail("${program} has no read-only relocation segment (RELRO)")
+        endif()
+        if(NOT dynamic_output MATCHES "\\(FLAGS\\)[^\n]*BIND_NOW")
+            fail("${program} is not linked with BIND_NOW")
+        endif()
+        if(NOT symbols_output MATCHES "__stack_chk_fail")
+            fail("${program} has no stack protector")
+        endif()
+    endif()
+    # The installed program finds its libraries and starts up to the display, which it is not
+    # given: one line saying so and a failing status, not Qt's abort.
+    foreach(display IN ITEMS "" "${free_display}")
+        if(display STREQUAL "")
+            set(display_env --unset=DISPLAY)
+            set(shown "\\(DISPLAY is not set\\)")
+        else()
+            set(display_env "DISPLAY=${display}")
+            set(shown "${display}")
+        endif()
+        run(start "${CMAKE_COMMAND}" -E env ${display_env} --unset=WAYLAND_DISPLAY
+            --unset=QT_QPA_PLATFORM "${binary}")
+        if(NOT start_result EQUAL 1 OR NOT start_output MATCHES
+           "^${program}: cannot open the display ${shown}: start it inside a desktop session\n$")
+            fail("${program} with DISPLAY=\"${display}\" exited with ${start_result}:\n${start_output}")
+        endif()
+    endforeach()
+endforeach()
+
+if(dpkg_root)
+    run(remove "${DPKG}" ${dpkg_args} --remove corvane)
+    if(NOT remove_result EQUAL 0)
+        fail("dpkg --remove failed:\n${remove_output}")
+    endif()
+    # Files, and the folders the package made: dpkg removes those once they are empty.
+    installed_files(left)
+    if(left OR EXISTS "${root}/usr")
+        fail("dpkg --remove left behind: ${left}")
+    endif()
+endif()
+
+# --- lintian ---------------------------------------------------------------------------
+if(LINTIAN)
+    run(lint "${LINTIAN}" --fail-on error,warning "${package}")
+    # lintian says so when it runs as root; that is no finding about the package.
+    string(REGEX REPLACE "running with root privileges is not recommended!\n?" "" lint_output
+        "${lint_output}")
+    string(STRIP "${lint_output}" lint_output)
+    if(NOT lint_result EQUAL 0 OR lint_output)
+        fail("lintian:\n${lint_output}")
+    endif()
 endif()
 
 if(failures)
-    message(FATAL_ERROR "${package}:${failures}\n\nfile list:\n${listing}")
+    message(FATAL_ERROR "${package}:${failures}")
 endif()
-message(STATUS "${package}: ${count} package, files and Depends as expected\n  Depends: ${depends}")
+message(STATUS "${package}: installs and removes as expected\n  Depends: ${depends}")
