@@ -2,7 +2,7 @@
 # from dpkg-shlibdeps, so it names exactly the Qt runtime libraries the programs link (the font
 # and the icon are built into the programs).
 #
-#   cmake --build build/release && cpack --config build/release/CPackConfig.cmake -B out
+#   CORVANE_MAINTAINER="Name <mail address>" ./quiz package   (writes build/package/*.deb)
 
 # Whoever builds the package maintains it: there is no default, and cpack refuses to make a
 # package without one (package_checks.cmake).
