@@ -9,3 +9,8 @@ function(corvane_add_qt_test name)
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 endfunction()
+
+# Qt warns at every start when XDG_RUNTIME_DIR is unset, as it is in CI and in a fresh root;
+# the test presets point it at this private folder (mode 0700, as Qt requires).
+file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/test-runtime")
+file(CHMOD "${CMAKE_BINARY_DIR}/test-runtime" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
