@@ -57,6 +57,7 @@ QLabel *MakeLabel(QWidget *page, const Control &control)
     // Listing lines such as "if a<b then" are program text, never markup.
     label->setTextFormat(Qt::PlainText);
     label->setText(QString::fromUtf8(control.text));
+    UseWindowText(label);
     ApplyLook(label, control);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->move(control.rect.left, control.rect.top);
@@ -111,6 +112,11 @@ int TextLineHeight(const QWidget &widget)
     }
     const QFontMetricsF exact(widget.font());
     return std::max(design, static_cast<int>(std::ceil(exact.ascent() + exact.descent())));
+}
+
+void UseWindowText(QLabel *label)
+{
+    label->setForegroundRole(QPalette::WindowText);
 }
 
 void FitLabelToText(QLabel *label)

@@ -29,6 +29,7 @@ QLabel *PlaceBarLabel(QLabel *label, const char *name, const QString &text, int 
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setObjectName(QString::fromLatin1(name));
+    UseWindowText(label);
     QFont font = label->font();
     font.setPixelSize(BarFontPx);
     label->setFont(font);
@@ -55,7 +56,10 @@ TForm1::TForm1(const QuizContent &content, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(texts::Caption));
+    // The window stands on the desktop's button face. A top-level widget that does not fill
+    // its own background is cleared with the Window colour whatever its background role.
     setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
     QFont font(QString::fromLatin1(TahomaFamily));
     font.setPixelSize(WindowFontPx);
     setFont(font);
