@@ -1,16 +1,18 @@
-// Renders every page of a quiz window to PNG files, offscreen, for the README and for looking
-// at a layout change without a desktop:  corvane_page_shots <corvane1|corvane2> <folder>
-#include "ui/quiz_application.h"
-#include "ui/unit1.h"
+// Renders every page of a quiz window to PNG files, as it opens and with every answer right:
+//   corvane_page_shots <corvane1|corvane2> <folder>
+// writes <folder>/corvane1-page1-start.png, corvane1-page1-right.png, ... These are the golden
+// page images of the tests and the README's screenshots; `./quiz golden` regenerates both.
+#include "tools/page_render.h"
 #include "variants/definition/definition_content.h"
 #include "variants/flowchart/flowchart_content.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QTabWidget>
 
 #include <cstdio>
 #include <cstring>
+
+using corvane::tools::PageState;
 
 int main(int argc, char *argv[])
 {
@@ -30,23 +32,27 @@ int main(int argc, char *argv[])
     const QString folder = QString::fromLocal8Bit(argv[2]);
     const QString program = QString::fromLatin1(argv[1]);
 
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    corvane::tools::PreparePageRendering();
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    corvane::ui::LoadBuiltInFonts();
-    QDir().mkpath(folder);
+    corvane::tools::UsePageLook();
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "cannot make the folder %s\n", qPrintable(folder));
+        return 1;
+    }
 
-    corvane::ui::TForm1 window(*content);
-    window.show();
-    auto *pages = window.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
-    for (int page = 0; page < pages->count(); ++page) {
-        pages->setCurrentIndex(page);
-        const QString file = QStringLiteral("%1/%2-page%3.png").arg(folder, program).arg(page + 1);
-        if (!window.grab().save(file)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-            return 1;
+    for (const PageState state : {PageState::Start, PageState::AllRight}) {
+        const QList<QImage> pages = corvane::tools::RenderPages(*content, state);
+        for (int page = 0; page < pages.size(); ++page) {
+            const QString file
+                = QStringLiteral("%1/%2.png")
+                      .arg(folder, corvane::tools::PageShotName(program, page, state));
+            if (!pages[page].save(file)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+                return 1;
+            }
+            std::printf("%s\n", qPrintable(file));
         }
-        std::printf("%s\n", qPrintable(file));
     }
     return 0;
 }

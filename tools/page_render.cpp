@@ -1,0 +1,91 @@
+#include "tools/page_render.h"
+
+#include "ui/answer_field.h"
+#include "ui/quiz_application.h"
+#include "ui/unit1.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleHints>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace corvane::tools {
+namespace {
+
+QString ExpectedText(const Check &check)
+{
+    return QStringView(check.expected.data(), static_cast<qsizetype>(check.expected.size()))
+        .toString();
+}
+
+void AnswerEverything(ui::TForm1 &window, const ui::QuizContent &content)
+{
+    for (const AnswerItem &item : content.quiz.items) {
+        for (const Check &check : item.checks()) {
+            const QString name = QStringLiteral("Edit%1").arg(check.field);
+            window.findChild<ui::AnswerField *>(name)->setText(ExpectedText(check));
+        }
+    }
+    window.Timer2Timer();
+}
+
+} // namespace
+
+void PreparePageRendering()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("FONTCONFIG_FILE", CORVANE_PAGE_FONTS_CONF);
+    // One window pixel is one picture pixel.
+    for (const char *name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
+                             "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_STYLE_OVERRIDE"}) {
+        qunsetenv(name);
+    }
+}
+
+void UsePageLook()
+{
+    ui::LoadBuiltInFonts();
+    QStyle *style = QStyleFactory::create(QStringLiteral("Fusion"));
+    QApplication::setStyle(style);
+    QApplication::setPalette(style->standardPalette());
+    // A cursor that blinks would be caught in either phase.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+}
+
+QList<QImage> RenderPages(const ui::QuizContent &content, PageState state)
+{
+    ui::TForm1 window(content);
+    for (QTimer *timer : window.findChildren<QTimer *>()) {
+        timer->stop();
+    }
+    window.show();
+    QApplication::processEvents();
+    if (state == PageState::AllRight) {
+        AnswerEverything(window, content);
+    }
+
+    QList<QImage> pictures;
+    auto *pages = window.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        QApplication::processEvents();
+        // Where the focus lands depends on the window manager; without it no caret is drawn.
+        if (QWidget *focus = QApplication::focusWidget()) {
+            focus->clearFocus();
+        }
+        pictures << window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    return pictures;
+}
+
+QString PageShotName(const QString &program, int pageIndex, PageState state)
+{
+    return QStringLiteral("%1-page%2-%3")
+        .arg(program)
+        .arg(pageIndex + 1)
+        .arg(state == PageState::Start ? QStringLiteral("start") : QStringLiteral("right"));
+}
+
+} // namespace corvane::tools
