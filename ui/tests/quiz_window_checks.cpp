@@ -26,24 +26,6 @@ AnswerField *FieldOf(const TForm1 &window, FieldId id)
     return Child<AnswerField>(window, NameOf("Edit", id));
 }
 
-QColor TextColour(const QWidget *widget)
-{
-    return widget->palette().color(QPalette::WindowText);
-}
-
-QColor ExpectedColour(Tint tint, const QColor &windowText)
-{
-    switch (tint) {
-    case Tint::Green:
-        return QColor(0, 128, 0);
-    case Tint::Navy:
-        return QColor(0, 0, 128);
-    case Tint::WindowText:
-        break;
-    }
-    return windowText;
-}
-
 } // namespace
 
 QString NameOf(const char *prefix, int number)
@@ -235,7 +217,7 @@ void QuizWindowChecks::controls()
         QCOMPARE(font.bold(), control->bold);
         QCOMPARE(font.underline(), control->underline);
         QCOMPARE(QFontInfo(font).family(), QStringLiteral("Corvane Tahoma"));
-        QCOMPARE(TextColour(widget), ExpectedColour(control->tint, TextColour(m_window.get())));
+        // Colours are judged in the painted window (QuizPaintChecks).
     }
 }
 
@@ -390,9 +372,7 @@ void QuizWindowChecks::timeOutLocksEverythingAndFreezesTheGrade()
 {
     TForm1 &w = *m_window;
     const auto *time = Child<QLabel>(w, QStringLiteral("Label2"));
-    const auto *caption = Child<QLabel>(w, QStringLiteral("Label3"));
     const auto *grade = Child<QLabel>(w, QStringLiteral("Label4"));
-    const QColor before = TextColour(grade);
     const auto items = m_content.quiz.items;
 
     TypeAnswers(w, items[1]);
@@ -404,7 +384,6 @@ void QuizWindowChecks::timeOutLocksEverythingAndFreezesTheGrade()
     }
     QCOMPARE(time->text(), QStringLiteral("00:00"));
     QVERIFY(!FieldOf(w, items[0].leadField())->isReadOnly());
-    QCOMPARE(TextColour(grade), before);
 
     // Typed in the last second, judged only after the locking tick: never counted.
     TypeAnswers(w, items[0]);
@@ -415,9 +394,7 @@ void QuizWindowChecks::timeOutLocksEverythingAndFreezesTheGrade()
     }
     QVERIFY(!Child<QTimer>(w, QStringLiteral("Timer1"))->isActive());
     QVERIFY(Child<QTimer>(w, QStringLiteral("Timer2"))->isActive());
-    const QColor expected = m_expected.gradeTurnsRed ? QColor(255, 0, 0) : before;
-    QCOMPARE(TextColour(grade), expected);
-    QCOMPARE(TextColour(caption), expected);
+    // The grade's colour at the time-out is judged in the painted window (QuizPaintChecks).
 
     for (int pass = 0; pass < 3; ++pass) {
         w.Timer2Timer();

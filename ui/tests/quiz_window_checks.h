@@ -33,7 +33,6 @@ struct WindowExpectations {
     int timeValueLeft = 0;
     QString initialTime;
     int ticksToTimeOut = 0; // the tick that locks every field
-    bool gradeTurnsRed = false;
     int fieldCount = 0;
     QStringList gradesByCount;   // the grade shown after 0, 1, 2, ... items are right
     QList<LabelSize> labelSizes; // the self-sizing labels, the bar's time caption among them

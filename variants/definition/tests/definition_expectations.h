@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/tests/quiz_paint_checks.h"
 #include "ui/tests/quiz_window_checks.h"
 
 namespace corvane::ui::testing {
@@ -21,7 +22,6 @@ inline WindowExpectations DefinitionWindowExpected()
     e.timeValueLeft = 200;
     e.initialTime = "07:00";
     e.ticksToTimeOut = 421;
-    e.gradeTurnsRed = false;
     e.fieldCount = 15;
     e.gradesByCount = {"2", "2", "2", "2+", "3", "4", "5"};
     e.labelSizes = {
@@ -60,6 +60,38 @@ inline WindowExpectations DefinitionWindowExpected()
         {"Label34", 131, 23},
     };
     e.labelWidthTolerance = 8;
+    return e;
+}
+
+// Where the definition quiz's texts stand and in what colour, as its description gives them.
+inline PaintExpectations DefinitionPaintExpected()
+{
+    PaintExpectations e;
+    e.confirmations = {
+        {"TabSheet2", "Label8", {523, 64, 46, 18}},   {"TabSheet2", "Label9", {523, 112, 46, 18}},
+        {"TabSheet2", "Label10", {523, 163, 46, 18}}, {"TabSheet1", "Label13", {368, 352, 131, 23}},
+        {"TabSheet3", "Label24", {80, 456, 131, 23}}, {"TabSheet4", "Label34", {372, 529, 131, 23}},
+    };
+    // The definition's first line up to the first field over it.
+    e.navy = {
+        {"TabSheet1", "Label11", {80, 93, 178, 26}},
+        {"TabSheet3", "Label14", {80, 32, 286, 23}},
+        {"TabSheet4", "Label25", {80, 32, 439, 23}},
+    };
+    e.plain = {
+        {"TabSheet1", "Label12", {80, 32, 355, 23}}, {"TabSheet2", "Label5", {44, 63, 293, 19}},
+        {"TabSheet3", "Label15", {80, 80, 174, 23}}, {"TabSheet3", "Label19", {98, 196, 100, 23}},
+        {"TabSheet4", "Label26", {80, 80, 168, 23}}, {"TabSheet4", "Label30", {112, 432, 305, 19}},
+    };
+    e.navyFields = {"Edit4", "Edit5", "Edit6", "Edit7"};
+    e.bar = {
+        {"Panel1", "Label1", {16, 24, 169, 23}},
+        {"Panel1", "Label2", {200, 24, 50, 23}},
+        {"Panel1", "Label3", {672, 24, 120, 23}},
+        {"Panel1", "Label4", {808, 24, 12, 23}},
+    };
+    e.gradeTurnsRed = false;
+    e.ticksToTimeOut = 421;
     return e;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/tests/quiz_paint_checks.h"
 #include "ui/tests/quiz_window_checks.h"
 
 namespace corvane::ui::testing {
@@ -20,7 +21,6 @@ inline WindowExpectations FlowchartWindowExpected()
     e.timeValueLeft = 96;
     e.initialTime = "10:00";
     e.ticksToTimeOut = 601;
-    e.gradeTurnsRed = true;
     e.fieldCount = 21;
     e.gradesByCount
         = {"2", "2", "2", "2", "3-", "3-", "3-", "3", "3", "3", "4-", "4-", "4", "4", "4", "5"};
@@ -65,6 +65,37 @@ inline WindowExpectations FlowchartWindowExpected()
         {"Label34", 131, 23},
     };
     e.labelWidthTolerance = 8;
+    return e;
+}
+
+// Where the flowchart quiz's texts stand and in what colour, as its description gives them.
+inline PaintExpectations FlowchartPaintExpected()
+{
+    PaintExpectations e;
+    e.confirmations = {
+        {"TabSheet2", "Label8", {563, 61, 46, 18}},    {"TabSheet2", "Label9", {563, 109, 46, 18}},
+        {"TabSheet2", "Label10", {563, 160, 46, 18}},  {"TabSheet2", "Label11", {563, 208, 46, 18}},
+        {"TabSheet4", "Label34", {372, 529, 131, 23}}, {"TabSheet2", "Label15", {723, 309, 46, 18}},
+        {"TabSheet1", "Label13", {576, 55, 58, 23}},   {"TabSheet1", "Label21", {576, 127, 58, 23}},
+        {"TabSheet1", "Label22", {576, 175, 58, 23}},  {"TabSheet1", "Label23", {576, 231, 58, 23}},
+        {"TabSheet1", "Label24", {576, 303, 58, 23}},  {"TabSheet1", "Label35", {576, 375, 58, 23}},
+        {"TabSheet1", "Label36", {576, 493, 58, 23}},  {"TabSheet1", "Label37", {576, 545, 58, 23}},
+        {"TabSheet1", "Label38", {764, 541, 58, 23}},
+    };
+    e.navy = {{"TabSheet4", "Label25", {80, 32, 439, 23}}};
+    e.plain = {
+        {"TabSheet1", "Label12", {12, 16, 672, 23}}, {"TabSheet1", "Label39", {750, 469, 94, 23}},
+        {"TabSheet2", "Label5", {44, 63, 293, 19}},  {"TabSheet2", "Label20", {593, 311, 81, 19}},
+        {"TabSheet4", "Label26", {80, 80, 168, 23}}, {"TabSheet4", "Label31", {112, 287, 504, 19}},
+    };
+    e.bar = {
+        {"Panel1", "Label1", {16, 24, 61, 23}},
+        {"Panel1", "Label2", {96, 24, 50, 23}},
+        {"Panel1", "Label3", {672, 24, 120, 23}},
+        {"Panel1", "Label4", {808, 24, 12, 23}},
+    };
+    e.gradeTurnsRed = true;
+    e.ticksToTimeOut = 601;
     return e;
 }
 
