@@ -68,12 +68,6 @@ private:
     QHash<QString, QImage> m_shots;
 };
 
-// The bar's own parent is the window: the page shown does not matter for it.
-QString BarParent()
-{
-    return QStringLiteral("Panel1");
-}
-
 } // namespace
 
 QuizPaintChecks::QuizPaintChecks(const QuizContent &content, PaintExpectations expected)
@@ -139,8 +133,8 @@ void QuizPaintChecks::coloursUnderEveryLook()
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     };
 
-    // The window stands on the desktop's button face.
-    const QImage &bar = shots.of(BarParent());
+    // The window stands on the desktop's button face: beside the tabs, and in the bar.
+    const QImage &bar = shots.of(QStringLiteral("Panel1"));
     QCOMPARE(bar.pixelColor(600, 8), desktop.button);
     QCOMPARE(bar.pixelColor(450, 620), desktop.button);
 
