@@ -1,3 +1,4 @@
+#include "tools/page_render.h"
 #include "ui/quiz_application.h"
 #include "ui/tests/quiz_paint_checks.h"
 #include "variants/flowchart/flowchart_content.h"
@@ -10,6 +11,9 @@ using namespace corvane::ui::testing;
 
 int main(int argc, char *argv[])
 {
+    // Fixed font rendering: a desktop's subpixel antialiasing would fringe every glyph with
+    // colours of its own.
+    corvane::tools::PreparePageRendering();
     QApplication app(argc, argv);
     corvane::ui::LoadBuiltInFonts();
     QuizPaintChecks checks(corvane::flowchart::Content, FlowchartPaintExpected());
