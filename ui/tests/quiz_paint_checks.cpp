@@ -146,6 +146,10 @@ void QuizPaintChecks::coloursUnderEveryLook()
     }
     for (const TextSpot &spot : m_expected.bar) {
         expectText(spot, desktop.windowText, false);
+        const Ink ink = InkIn(bar, WindowBox(window, spot));
+        QVERIFY2(
+            SameColour(ink.background, desktop.button),
+            qPrintable(QStringLiteral("%1 stands on %2").arg(spot.name, Describe(ink.background))));
     }
 
     for (const AnswerItem &item : m_content.quiz.items) {
