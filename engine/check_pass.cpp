@@ -29,7 +29,7 @@ void CheckPass(const QuizRules &rules, QuizBoard &board, int &correctCount)
             continue;
         }
         for (const Check &check : item.checks()) {
-            board.lockField(check.field);
+            board.lockField(check.field, LockReason::Answered);
         }
         board.showConfirmation(item.confirmation);
         ++correctCount;

@@ -11,6 +11,14 @@ enum class BarLabel {
     GradeValue,   // Label4
 };
 
+// Why a field becomes read-only: its item was judged right, or the time ran out. The window
+// tells the student which, so the engine says it with every lock rather than leaving it to be
+// guessed from the calls around it.
+enum class LockReason {
+    Answered,
+    TimeUp,
+};
+
 // What the engine needs of the quiz window: the answer fields, the confirmation labels and the
 // bottom bar. The window implements it over its widgets; tests implement it in memory.
 class QuizBoard
@@ -21,8 +29,9 @@ public:
     // The field's current text; the view stays valid until the next call of fieldText.
     virtual TextView fieldText(FieldId field) = 0;
     virtual bool isReadOnly(FieldId field) const = 0;
-    // Makes the field read-only for the rest of the run, keeping its text.
-    virtual void lockField(FieldId field) = 0;
+    // Makes the field read-only for the rest of the run, keeping its text. A field already
+    // locked keeps its first reason.
+    virtual void lockField(FieldId field, LockReason reason) = 0;
     virtual void showConfirmation(LabelId label) = 0;
     virtual void setBarText(BarLabel label, TextView text) = 0;
     virtual void turnBarLabelRed(BarLabel label) = 0;

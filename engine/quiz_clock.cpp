@@ -30,7 +30,7 @@ TickResult Tick(const QuizRules &rules, QuizClock &clock, QuizBoard &board)
             board.turnBarLabelRed(BarLabel::GradeCaption);
         }
         for (const FieldId field : rules.lockOrder) {
-            board.lockField(field);
+            board.lockField(field, LockReason::TimeUp);
         }
         return TickResult::TimeOver;
     }

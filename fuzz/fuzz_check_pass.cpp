@@ -288,6 +288,7 @@ private:
 
         Require(m_board.reads == reads);
         Require(m_board.locks == locks);
+        Require(m_board.reasons == std::vector<LockReason>(locks.size(), LockReason::Answered));
         Require(m_board.shown == shown);
         Require(m_board.redLabels.empty());
         Require(m_count == countBefore + added);
@@ -321,6 +322,8 @@ private:
             Require(m_board.bar.at(BarLabel::TimeValue) == TimeOverText);
             Require(m_board.locks
                     == std::vector<FieldId>(std::begin(LockOrder), std::end(LockOrder)));
+            Require(m_board.reasons
+                    == std::vector<LockReason>(std::size(LockOrder), LockReason::TimeUp));
             Require(m_board.redLabels
                     == std::vector<BarLabel>{BarLabel::GradeValue, BarLabel::GradeCaption});
             m_timeOver = true;

@@ -24,6 +24,7 @@ public:
     std::map<BarLabel, Text> bar;
     std::vector<FieldId> reads;
     std::vector<FieldId> locks;
+    std::vector<LockReason> reasons; // the reason of each call in locks
     std::vector<LabelId> shown;
     std::vector<BarLabel> redLabels;
 
@@ -40,6 +41,7 @@ public:
     {
         reads.clear();
         locks.clear();
+        reasons.clear();
         shown.clear();
         redLabels.clear();
     }
@@ -50,9 +52,10 @@ public:
         return existing(field).text;
     }
     bool isReadOnly(FieldId field) const override { return existing(field).readOnly; }
-    void lockField(FieldId field) override
+    void lockField(FieldId field, LockReason reason) override
     {
         locks.push_back(field);
+        reasons.push_back(reason);
         existing(field).readOnly = true;
     }
     void showConfirmation(LabelId label) override { shown.push_back(label); }

@@ -1,35 +1,62 @@
 #pragma once
 
-#include <vector>
+#include "ui/answer_field.h"
 
-class QLabel;
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <vector>
 
 namespace corvane::ui {
 
-class AnswerField;
-
-// Keeps what assistive technology says of a locked field in step with why it was locked. The
-// fields of an item answered right are described by the item's confirmation text, and the
-// confirmation label is linked to the item's lead field; a field locked by the time-out is
-// described as read-only. The read-only state change itself is reported by QLineEdit when the
-// field is made read-only.
+// Tells a screen reader that a field has just locked, and why. The reason is the field's
+// accessible description; but a screen reader speaks a description (and the read-only state)
+// only as it arrives at a field, never when they change under the focus. So when the field that
+// locks has the focus, the focus steps aside to an empty spot of the same page and comes back,
+// and the reader says the field afresh: its question, "read only", then the reason. A field
+// locked while the student is elsewhere is described for when the student comes back to it.
 //
-// The board locks an item's fields and then shows its confirmation; the time-out locks fields
-// with no confirmation after them. So the reason for a lock is known only once the handler
-// that made it is done: until then the field waits here, and is described once, with no
-// interim description for a screen reader to announce.
-class LockDescriptions
+// The step lasts long enough for the reader to take it, and everything the student types
+// meanwhile is passed on to the field as if it never had lost the focus: Tab still goes on
+// from the field, and a click or a page key ends the step where the student went.
+class FocusHop : public QWidget
 {
+    Q_OBJECT
+
 public:
-    // Before the board locks the field. A field locked earlier keeps its description.
-    void aboutToLock(AnswerField *field);
-    // The fields locked since the last call make up the item this label confirms.
-    void confirmed(QLabel *confirmation);
-    // Fields that no confirmation followed were locked by the time-out.
-    void settle();
+    // How long the focus stays away: a reader drops a focus that is gone before it looked.
+    static constexpr int AwayMs = 150;
+
+    explicit FocusHop(QWidget *page);
+
+    // Steps away from field, which has the focus, and back.
+    void start(AnswerField *field);
+    bool isAway() const { return m_field != nullptr; }
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
-    std::vector<AnswerField *> m_waiting;
+    void comeBack();
+
+    QPointer<AnswerField> m_field;
+    int m_cursor = 0;
+    int m_selectionStart = -1;
+    int m_selectionLength = 0;
+    QTimer m_back;
+};
+
+// Describes a field as it locks and has the change spoken if the student is in it.
+class LockAnnouncer
+{
+public:
+    // Every page with fields gets its own step-aside spot, made before the window is shown.
+    void addPage(QWidget *page);
+    void locked(AnswerField *field, const QString &why);
+
+private:
+    std::vector<FocusHop *> m_hops;
 };
 
 } // namespace corvane::ui

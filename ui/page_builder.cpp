@@ -3,6 +3,7 @@
 #include "ui/answer_field.h"
 #include "ui/picture_box.h"
 #include "ui/widget_board.h"
+#include "ui/window_accessibility.h"
 #include "ui/word_cover.h"
 
 #include <QFontMetrics>
@@ -49,6 +50,9 @@ void ApplyLook(QWidget *widget, const Control &control)
     if (control.accessibleName != nullptr) {
         widget->setAccessibleName(QString::fromUtf8(control.accessibleName));
     }
+    if (control.accessibleDescription != nullptr) {
+        widget->setAccessibleDescription(QString::fromUtf8(control.accessibleDescription));
+    }
 }
 
 QLabel *MakeLabel(QWidget *page, const Control &control)
@@ -93,7 +97,7 @@ QWidget *MakeFrameOrPicture(QWidget *page, const Control &control, const QuizCon
     if (control.kind == ControlKind::Picture) {
         widget = new PictureBox(content.paintPicture, page);
     } else {
-        auto *frame = new QFrame(page);
+        auto *frame = new Bevel(page);
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
         widget = frame;
     }
@@ -138,6 +142,7 @@ QFont ControlFont(const QFont &base, const Control &control)
 void BuildPage(QWidget *sheet, const Page &page, const QuizContent &content, WidgetBoard &board)
 {
     sheet->setObjectName(QString::fromLatin1(page.name));
+    sheet->setAccessibleName(QString::fromUtf8(page.caption));
     QHash<QByteArray, QLabel *> labels;
     std::vector<std::pair<const Control *, AnswerField *>> fields;
 
@@ -171,6 +176,12 @@ void BuildPage(QWidget *sheet, const Page &page, const QuizContent &content, Wid
         }
         // A field is drawn over any label it overlaps.
         field->raise();
+    }
+
+    if (page.promptLabel != nullptr) {
+        const QLabel *prompt = labels.value(QByteArray(page.promptLabel));
+        Q_ASSERT(prompt != nullptr);
+        sheet->setAccessibleDescription(prompt->text());
     }
 
     std::sort(fields.begin(), fields.end(),

@@ -51,6 +51,9 @@ struct Control {
     const char *coversLabel = nullptr;
     const char *coversWord = nullptr;
     const char *accessibleName = nullptr;
+    // What a screen reader says after the name: a field's length limit, a block of the
+    // flowchart, the picture's content in words.
+    const char *accessibleDescription = nullptr;
 
 private:
     // Defined before the builders that use it: clang evaluates them in constant expressions
@@ -73,6 +76,10 @@ public:
     constexpr Control tab(int order) const { return with(&Control::tabOrder, order); }
     constexpr Control initially(const char *t) const { return with(&Control::text, t); }
     constexpr Control named(const char *n) const { return with(&Control::accessibleName, n); }
+    constexpr Control described(const char *d) const
+    {
+        return with(&Control::accessibleDescription, d);
+    }
     constexpr Control over(const char *label, const char *word) const
     {
         Control copy = *this;
@@ -134,6 +141,7 @@ struct Page {
     const char *name;    // TabSheet1, ...
     const char *caption; // the tab's text
     std::span<const Control> controls;
+    const char *promptLabel = nullptr; // the label that sets the page's task
 };
 
 // What differs in the bottom bar between the quizzes.

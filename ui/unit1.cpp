@@ -7,6 +7,7 @@
 #include "ui/page_builder.h"
 #include "ui/page_keys.h"
 #include "ui/quiz_application.h"
+#include "ui/window_accessibility.h"
 #include "ui/window_texts.h"
 
 #include <QFrame>
@@ -54,6 +55,7 @@ TForm1::TForm1(const QuizContent &content, QWidget *parent)
     , m_content(content)
     , m_clock(StartClock(content.quiz))
 {
+    InstallWindowAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(texts::Caption));
     // The window stands on the desktop's button face. A top-level widget that does not fill
@@ -82,7 +84,7 @@ TForm1::TForm1(const QuizContent &content, QWidget *parent)
 
 void TForm1::buildBar()
 {
-    Panel1 = new QFrame(this);
+    Panel1 = new BottomBar(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setGeometry(0, ClientHeight - BarHeight, ClientWidth, BarHeight);
@@ -110,12 +112,16 @@ void TForm1::buildPages()
     PageControl1->setGeometry(0, 0, ClientWidth, ClientHeight - BarHeight);
     for (const Page &page : m_content.pages) {
         // Parented before it is built, so its controls measure their text in the window's font.
-        auto *sheet = new QWidget(PageControl1);
+        auto *sheet = new QuizPage(PageControl1);
         BuildPage(sheet, page, m_content, m_board);
         PageControl1->addTab(sheet, QString::fromUtf8(page.caption));
     }
     PageControl1->setCurrentIndex(0);
     AddPageKeys(this, PageControl1);
+    // Each item's fields, once it is right, are described by its confirmation.
+    for (const AnswerItem &item : m_content.quiz.items) {
+        m_board.addItem(item);
+    }
 }
 
 void TForm1::FormCreate()
@@ -128,10 +134,7 @@ void TForm1::Timer1Timer()
     Timer1->stop();
     if (Tick(m_content.quiz, m_clock, m_board) == TickResult::Rearm) {
         Timer1->start();
-        return;
     }
-    // Only the time-out locks fields with no confirmation after them.
-    m_board.explainLocks();
 }
 
 void TForm1::Timer2Timer()

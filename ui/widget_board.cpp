@@ -2,6 +2,7 @@
 
 #include "ui/answer_field.h"
 #include "ui/engine_text.h"
+#include "ui/window_texts.h"
 
 #include <QLabel>
 
@@ -30,6 +31,18 @@ T *At(const std::vector<T *> &table, int id)
 void WidgetBoard::addField(FieldId id, AnswerField *field)
 {
     Place(m_fields, id, field);
+    m_lockAnnouncer.addPage(field->parentWidget());
+}
+
+void WidgetBoard::addItem(const AnswerItem &item)
+{
+    for (const Check &check : item.checks()) {
+        const auto index = static_cast<std::size_t>(check.field);
+        if (m_confirmations.size() <= index) {
+            m_confirmations.resize(index + 1, 0);
+        }
+        m_confirmations[index] = item.confirmation;
+    }
 }
 
 void WidgetBoard::addLabel(LabelId id, QLabel *label)
@@ -52,6 +65,12 @@ QLabel *WidgetBoard::label(LabelId id) const
     return At(m_labels, id);
 }
 
+LabelId WidgetBoard::confirmationOf(FieldId id) const
+{
+    const auto index = static_cast<std::size_t>(id);
+    return (id >= 0 && index < m_confirmations.size()) ? m_confirmations[index] : 0;
+}
+
 QLabel *WidgetBoard::barLabel(BarLabel role) const
 {
     return m_bar[static_cast<int>(role)];
@@ -71,21 +90,26 @@ bool WidgetBoard::isReadOnly(FieldId id) const
     return field(id)->isLocked();
 }
 
-void WidgetBoard::lockField(FieldId id)
+void WidgetBoard::lockField(FieldId id, LockReason reason)
 {
-    m_lockDescriptions.aboutToLock(field(id));
-    field(id)->lock();
+    AnswerField *box = field(id);
+    if (box->isLocked()) {
+        return;
+    }
+    box->lock();
+    QString why;
+    if (reason == LockReason::TimeUp) {
+        why = QString::fromUtf8(texts::LockedByTimeOut);
+    } else if (const QLabel *confirmation = label(confirmationOf(id))) {
+        // Said as the label says it, whether or not the label is shown yet.
+        why = confirmation->text();
+    }
+    m_lockAnnouncer.locked(box, why);
 }
 
 void WidgetBoard::showConfirmation(LabelId id)
 {
     label(id)->setVisible(true);
-    m_lockDescriptions.confirmed(label(id));
-}
-
-void WidgetBoard::explainLocks()
-{
-    m_lockDescriptions.settle();
 }
 
 void WidgetBoard::setBarText(BarLabel role, TextView text)

@@ -20,6 +20,8 @@ class WidgetBoard : public QuizBoard
 public:
     void addField(FieldId id, AnswerField *field);
     void addLabel(LabelId id, QLabel *label);
+    // The item's fields, once it is right, are described by its confirmation.
+    void addItem(const AnswerItem &item);
     void setBarLabel(BarLabel role, QLabel *label);
 
     AnswerField *field(FieldId id) const;
@@ -27,23 +29,21 @@ public:
 
     TextView fieldText(FieldId field) override;
     bool isReadOnly(FieldId field) const override;
-    void lockField(FieldId field) override;
+    void lockField(FieldId field, LockReason reason) override;
     void showConfirmation(LabelId label) override;
     void setBarText(BarLabel label, TextView text) override;
     void turnBarLabelRed(BarLabel label) override;
 
-    // Called at the end of each timer handler: tells assistive technology why the fields
-    // locked in it are read-only.
-    void explainLocks();
-
 private:
     QLabel *barLabel(BarLabel role) const;
+    LabelId confirmationOf(FieldId id) const;
 
-    std::vector<AnswerField *> m_fields; // by FieldId; gaps are null
-    std::vector<QLabel *> m_labels;      // by LabelId; gaps are null
+    std::vector<AnswerField *> m_fields;  // by FieldId; gaps are null
+    std::vector<QLabel *> m_labels;       // by LabelId; gaps are null
+    std::vector<LabelId> m_confirmations; // by FieldId: the label confirming its item
     QLabel *m_bar[3] = {nullptr, nullptr, nullptr};
     QString m_lastRead; // keeps the text that fieldText's view points into
-    LockDescriptions m_lockDescriptions;
+    LockAnnouncer m_lockAnnouncer;
 };
 
 } // namespace corvane::ui

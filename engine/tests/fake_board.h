@@ -22,6 +22,7 @@ public:
     std::vector<LabelId> shown;      // confirmation labels, in the order they were shown
     std::vector<FieldId> reads;      // every fieldText call, in order
     std::vector<FieldId> locks;      // every lockField call, in order
+    std::vector<LockReason> reasons; // the reason of each call in locks
     std::vector<BarLabel> redLabels; // turnBarLabelRed calls, in order
     std::map<BarLabel, Text> bar{{BarLabel::GradeValue, u"2"}};
     int barWrites = 0;
@@ -34,9 +35,10 @@ public:
         return fields.at(field).text;
     }
     bool isReadOnly(FieldId field) const override { return fields.at(field).readOnly; }
-    void lockField(FieldId field) override
+    void lockField(FieldId field, LockReason reason) override
     {
         locks.push_back(field);
+        reasons.push_back(reason);
         fields.at(field).readOnly = true;
     }
     void showConfirmation(LabelId label) override { shown.push_back(label); }

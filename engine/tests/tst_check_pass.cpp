@@ -62,6 +62,7 @@ TEST_F(CheckPassTest, FourFieldItemIsAllOrNothing)
     pass();
     EXPECT_EQ(count, 1);
     EXPECT_EQ(board.locks, (std::vector<FieldId>{12, 13, 14, 15}));
+    EXPECT_EQ(board.reasons, std::vector<LockReason>(4, LockReason::Answered));
     EXPECT_EQ(board.shown, std::vector<LabelId>{34});
     EXPECT_EQ(board.grade(), u"3");
 }

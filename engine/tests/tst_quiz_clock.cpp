@@ -94,6 +94,7 @@ TEST_P(TimeOverTest, TickAfterZeroLocksEverythingAndStops)
     EXPECT_EQ(Tick(quiz, clock, board), TickResult::TimeOver);
     EXPECT_EQ(board.bar.at(BarLabel::TimeValue), u"00:00");
     EXPECT_EQ(board.locks, (std::vector<FieldId>{2, 1}));
+    EXPECT_EQ(board.reasons, (std::vector<LockReason>{LockReason::TimeUp, LockReason::TimeUp}));
     EXPECT_EQ(clock.Minutes, -1);
     EXPECT_EQ(clock.Seconds, 59);
     if (c.red) {

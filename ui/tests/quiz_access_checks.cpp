@@ -2,6 +2,7 @@
 #include "ui/engine_text.h"
 
 #include "ui/answer_field.h"
+#include "ui/field_accessibility.h"
 #include "ui/tests/accessibility_recorder.h"
 #include "ui/tests/quiz_window_checks.h"
 #include "ui/unit1.h"
@@ -56,17 +57,33 @@ bool TabBarHasFocus()
     return qobject_cast<QTabBar *>(QApplication::focusWidget()) != nullptr;
 }
 
+// Every role in the accessible tree under the interface.
+void CollectRoles(QAccessibleInterface *node, QList<QAccessible::Role> &roles)
+{
+    roles << node->role();
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface *child = node->child(i)) {
+            CollectRoles(child, roles);
+        }
+    }
+}
+
 } // namespace
 
 QuizAccessChecks::QuizAccessChecks(const QuizContent &content, AccessExpectations expected)
     : m_content(content)
     , m_expected(std::move(expected))
-{}
+{
+    for (const auto &[field, name] : m_expected.fieldNames) {
+        m_names.insert(field, name);
+    }
+}
 
 QuizAccessChecks::~QuizAccessChecks() = default;
 
 void QuizAccessChecks::initTestCase()
 {
+
     // The checks below count events; they mean something only if events are seen at all. A
     // label without an accessible name of its own reports every new text as a new name:
     // the one event a screen reader would announce for a countdown written into a label.
@@ -80,6 +97,9 @@ void QuizAccessChecks::initTestCase()
 void QuizAccessChecks::init()
 {
     m_window = std::make_unique<TForm1>(m_content);
+    // What a screen reader's bridge tells Qt once the reader runs: the window does some things
+    // only for a reader that listens.
+    QAccessible::setActive(true);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     m_window->activateWindow();
@@ -96,8 +116,10 @@ void QuizAccessChecks::fieldNames_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
     for (const auto &[field, name] : m_expected.fieldNames) {
-        QTest::newRow(qPrintable(field)) << field << name;
+        QTest::newRow(qPrintable(field))
+            << field << name << m_expected.fieldDescriptions.value(field);
     }
 }
 
@@ -105,13 +127,14 @@ void QuizAccessChecks::fieldNames()
 {
     QFETCH(QString, field);
     QFETCH(QString, name);
+    QFETCH(QString, description);
     auto *widget = Child<AnswerField>(*m_window, field);
     QVERIFY(widget != nullptr);
     QAccessibleInterface *access = Access(widget);
     QVERIFY(access != nullptr);
     QCOMPARE(access->role(), QAccessible::EditableText);
     QCOMPARE(access->text(QAccessible::Name), name);
-    QCOMPARE(access->text(QAccessible::Description), QString());
+    QCOMPARE(access->text(QAccessible::Description), description);
     QVERIFY(access->state().editable);
     QVERIFY(!access->state().readOnly);
     // No hidden confirmation is offered as the field's label before its item is right.
@@ -160,11 +183,12 @@ void QuizAccessChecks::correctItemDescribesItsFields()
         // Announced once: no interim description before the confirmation.
         QCOMPARE(recorder::ReadOnlyChanges(field), 1);
         QCOMPARE(recorder::Count(field, QAccessible::DescriptionChanged), 1);
+        // The field still says what it asks for: the confirmation is no label of it, which a
+        // reader would speak in place of the question.
+        QCOMPARE(access->text(QAccessible::Name), m_names.value(field->objectName()));
+        QVERIFY(access->relations(QAccessible::Label).isEmpty());
+        QVERIFY(!Related(Access(label), QAccessible::Labelled, field));
     }
-
-    auto *lead = Child<AnswerField>(w, NameOf("Edit", item.leadField()));
-    QVERIFY(Related(Access(lead), QAccessible::Label, label));
-    QVERIFY(Related(Access(label), QAccessible::Labelled, lead));
 
     // Later passes find the item locked and tell nothing new.
     recorder::Clear();
@@ -336,6 +360,189 @@ void QuizAccessChecks::wholeQuizByKeyboard()
     }
     w.Timer2Timer();
     QCOMPARE(w.correctCount(), int(m_content.quiz.items.size()));
+}
+
+// Shows the field's page and puts the cursor in the field, as a student who went there.
+AnswerField *QuizAccessChecks::enter(const QString &name)
+{
+    auto *pages = Child<QTabWidget>(*m_window, QStringLiteral("PageControl1"));
+    for (qsizetype page = 0; page < m_expected.tabOrders.size(); ++page) {
+        if (m_expected.tabOrders[page].contains(name)) {
+            pages->setCurrentIndex(int(page));
+        }
+    }
+    auto *field = Child<AnswerField>(*m_window, name);
+    field->setFocus(Qt::OtherFocusReason);
+    return field;
+}
+
+void QuizAccessChecks::lockUnderTheFocusIsSpokenAfresh()
+{
+    TForm1 &w = *m_window;
+    const AnswerItem &item = m_content.quiz.items[0];
+    AnswerField *field = enter(NameOf("Edit", item.leadField()));
+    QCOMPARE(QApplication::focusWidget(), field);
+    TypeAnswers(w, item);
+    recorder::Clear();
+    w.Timer2Timer();
+
+    // The focus has stepped aside to a spot on the same page that no reader names and Tab
+    // never visits, so that the reader takes the field's coming back for a new arrival.
+    QWidget *away = QApplication::focusWidget();
+    QVERIFY(away != nullptr && away != field);
+    QCOMPARE(away->parentWidget(), field->parentWidget());
+    QCOMPARE(away->size(), QSize(1, 1));
+    QVERIFY(Access(away)->text(QAccessible::Name).isEmpty());
+    QCOMPARE(away->focusPolicy() & Qt::TabFocus, 0);
+    const QImage during = w.grab().toImage();
+
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+    // Nothing of the step shows on the screen.
+    QCOMPARE(w.grab().toImage(), during);
+    QList<QObject *> focused;
+    for (const RecordedEvent &event : recorder::Events()) {
+        if (event.type == QAccessible::Focus) {
+            focused << event.object.data();
+        }
+    }
+    QCOMPARE(focused, (QList<QObject *>{away, field}));
+    QCOMPARE(Access(field)->text(QAccessible::Description),
+             Child<QLabel>(w, NameOf("Label", item.confirmation))->text());
+    QVERIFY(Access(field)->state().focused);
+}
+
+void QuizAccessChecks::keysDuringTheStepAsideReachTheField_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("goesTo"); // "field", "next", "previous" or "next page"
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << "next";
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "previous";
+    QTest::newRow("Home") << int(Qt::Key_Home) << int(Qt::NoModifier) << "field";
+    QTest::newRow("letter") << int(Qt::Key_X) << int(Qt::NoModifier) << "field";
+    QTest::newRow("Ctrl+PageDown")
+        << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << "next page";
+}
+
+void QuizAccessChecks::keysDuringTheStepAsideReachTheField()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, goesTo);
+    TForm1 &w = *m_window;
+
+    // A one-field item whose field has a field before and after it on its page.
+    const AnswerItem *item = nullptr;
+    qsizetype page = -1;
+    qsizetype place = -1;
+    for (const AnswerItem &candidate : m_content.quiz.items) {
+        const QString name = NameOf("Edit", candidate.leadField());
+        for (qsizetype p = 0; p < m_expected.tabOrders.size() && item == nullptr; ++p) {
+            const qsizetype at = m_expected.tabOrders[p].indexOf(name);
+            if (candidate.checks().size() == 1 && at > 0
+                && at + 1 < m_expected.tabOrders[p].size()) {
+                item = &candidate;
+                page = p;
+                place = at;
+            }
+        }
+    }
+    QVERIFY(item != nullptr);
+    const QStringList &order = m_expected.tabOrders[page];
+    AnswerField *field = enter(order[place]);
+    TypeAnswers(w, *item);
+    field->setCursorPosition(1);
+    w.Timer2Timer();
+    auto *hop = qobject_cast<FocusHop *>(QApplication::focusWidget());
+    QVERIFY(hop != nullptr && hop->isAway());
+
+    // Pressed where the focus is, as a keyboard does.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    // The step's own way back, due later, must not take the focus from where the key sent it.
+    QTRY_VERIFY(!hop->isAway());
+
+    QString expected = order[place];
+    if (goesTo == QLatin1String("next")) {
+        expected = order[place + 1];
+    } else if (goesTo == QLatin1String("previous")) {
+        expected = order[place - 1];
+    } else if (goesTo == QLatin1String("next page")) {
+        expected = m_expected.tabOrders[(page + 1) % m_expected.tabOrders.size()].first();
+    }
+    QCOMPARE(FocusName(), expected);
+    const QString answer = QStringView(item->checks()[0].expected.data(),
+                                       qsizetype(item->checks()[0].expected.size()))
+                               .toString();
+    QCOMPARE(field->text(), answer);
+    if (key == Qt::Key_Home) {
+        QCOMPARE(field->cursorPosition(), 0);
+    }
+}
+
+void QuizAccessChecks::lockElsewhereLeavesTheFocus()
+{
+    TForm1 &w = *m_window;
+    const AnswerItem &item = m_content.quiz.items[0];
+    const QString lead = NameOf("Edit", item.leadField());
+    QString other;
+    for (const QStringList &order : m_expected.tabOrders) {
+        if (order.contains(lead)) {
+            other = order[order.indexOf(lead) == 0 ? 1 : 0];
+        }
+    }
+    AnswerField *there = enter(other);
+    TypeAnswers(w, item);
+    recorder::Clear();
+    w.Timer2Timer();
+    QCOMPARE(QApplication::focusWidget(), there);
+    for (const FocusHop *hop : w.findChildren<FocusHop *>()) {
+        QVERIFY(!hop->isAway());
+    }
+    QCOMPARE(recorder::Count(there, QAccessible::Focus), 0);
+    auto *locked = Child<AnswerField>(w, lead);
+    QCOMPARE(Access(locked)->text(QAccessible::Description),
+             Child<QLabel>(w, NameOf("Label", item.confirmation))->text());
+}
+
+void QuizAccessChecks::windowPagesAndBarAsAReaderFindsThem()
+{
+    TForm1 &w = *m_window;
+    QAccessibleInterface *window = Access(&w);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Алгоритм и инструкции"));
+
+    QAccessibleInterface *bar = Access(Child(w, QStringLiteral("Panel1")));
+    QCOMPARE(bar->role(), QAccessible::StatusBar);
+    QStringList barTexts;
+    for (int i = 0; i < bar->childCount(); ++i) {
+        barTexts << bar->child(i)->text(QAccessible::Name);
+    }
+    QVERIFY2(barTexts.contains(QStringLiteral("Осталось времени")), qPrintable(barTexts.join('|')));
+    QVERIFY2(barTexts.contains(QStringLiteral("Ваша оценка")), qPrintable(barTexts.join('|')));
+
+    const auto *pages = Child<QTabWidget>(w, QStringLiteral("PageControl1"));
+    QCOMPARE(pages->count(), int(m_expected.pageCaptions.size()));
+    for (int i = 0; i < pages->count(); ++i) {
+        QAccessibleInterface *page = Access(pages->widget(i));
+        QCOMPARE(page->role(), QAccessible::Grouping);
+        QCOMPARE(page->text(QAccessible::Name), m_expected.pageCaptions[i]);
+        QCOMPARE(page->text(QAccessible::Description), m_expected.pagePrompts[i]);
+    }
+
+    // No container that a reader would name on the way to a field: the stack of pages is no
+    // layered pane, and no frame but the window's own.
+    QList<QAccessible::Role> roles;
+    CollectRoles(window, roles);
+    QVERIFY(!roles.contains(QAccessible::LayeredPane));
+    QVERIFY(!roles.contains(QAccessible::Border));
+    QCOMPARE(roles.count(QAccessible::Window), 1);
+
+    auto *picture = Child(w, QStringLiteral("Image1"));
+    QCOMPARE(picture != nullptr, !m_expected.pictureDescription.isEmpty());
+    if (picture != nullptr) {
+        QCOMPARE(Access(picture)->role(), QAccessible::Graphic);
+        QCOMPARE(Access(picture)->text(QAccessible::Description), m_expected.pictureDescription);
+    }
 }
 
 } // namespace corvane::ui::testing

@@ -2,6 +2,7 @@
 
 #include "ui/quiz_layout.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -10,8 +11,9 @@
 #include <memory>
 
 namespace corvane::ui {
+class AnswerField;
 class TForm1;
-}
+} // namespace corvane::ui
 
 namespace corvane::ui::testing {
 
@@ -19,8 +21,12 @@ namespace corvane::ui::testing {
 // each quiz's test.
 struct AccessExpectations {
     QList<QPair<QString, QString>> fieldNames; // every field with its accessible name
+    QHash<QString, QString> fieldDescriptions; // the fields described while open, and how
     QList<QStringList> tabOrders;              // per page, the fields in the order Tab visits them
-    int ticksToTimeOut = 0;                    // the countdown tick that locks every field
+    QStringList pageCaptions;
+    QStringList pagePrompts;    // per page, its task as said when it is entered ("" for none)
+    QString pictureDescription; // the flowchart in words ("" for a quiz without a picture)
+    int ticksToTimeOut = 0;     // the countdown tick that locks every field
 };
 
 // Screen reader and keyboard checks every quiz window must pass, through Qt's accessibility
@@ -44,6 +50,11 @@ private slots:
     void correctItemDescribesItsFields_data();
     void correctItemDescribesItsFields();
     void timeOutDescribesFieldsAsReadOnly();
+    void lockUnderTheFocusIsSpokenAfresh();
+    void keysDuringTheStepAsideReachTheField_data();
+    void keysDuringTheStepAsideReachTheField();
+    void lockElsewhereLeavesTheFocus();
+    void windowPagesAndBarAsAReaderFindsThem();
     void barValuesNamedAndRead();
     void countdownAnnouncesNothing();
     void keyboardWalk_data();
@@ -51,8 +62,11 @@ private slots:
     void wholeQuizByKeyboard();
 
 private:
+    AnswerField *enter(const QString &name);
+
     const QuizContent &m_content;
     AccessExpectations m_expected;
+    QHash<QString, QString> m_names; // fieldNames by field
     std::unique_ptr<TForm1> m_window;
 };
 

@@ -13,6 +13,10 @@ constexpr const char *Right = "ВЕРНО";
 constexpr const char *EnteredRight = "Введено верно";
 constexpr const char *Definition = "Label11";
 
+// What a screen reader says of a short field's length limit, which the eye judges by the box.
+constexpr const char *OneDigit = "одна цифра";
+constexpr const char *OneSign = "один знак";
+
 // The definition with four words hidden under fields. The fields are moved onto their words
 // as the label's text layout breaks the lines, whatever font the machine resolves. A screen
 // reader hears the sentence with gaps where the fields are, never the hidden words, and each
@@ -35,6 +39,7 @@ constexpr Control DefinitionPage[] = {
         .max(8)
         .tab(0)
         .over(Definition, "конечная")
+        .described("не более 8 знаков")
         .named("Определение алгоритма, пропущенное слово 1 из 4: Алгоритм — это … "
                "последовательность действий"),
     Field("Edit5", {663, 126, 138, 25})
@@ -43,6 +48,7 @@ constexpr Control DefinitionPage[] = {
         .max(10)
         .tab(1)
         .over(Definition, "начального")
+        .described("не более 10 знаков")
         .named("Определение алгоритма, пропущенное слово 2 из 4: объекта из … состояния в "
                "конечное"),
     Field("Edit6", {607, 157, 89, 25})
@@ -51,6 +57,7 @@ constexpr Control DefinitionPage[] = {
         .max(6)
         .tab(2)
         .over(Definition, "точных")
+        .described("не более 6 знаков")
         .named("Определение алгоритма, пропущенное слово 3 из 4: записанная с помощью …"),
     Field("Edit7", {80, 184, 113, 25})
         .font(16)
@@ -58,6 +65,7 @@ constexpr Control DefinitionPage[] = {
         .max(8)
         .tab(3)
         .over(Definition, "понятных")
+        .described("не более 8 знаков")
         .named("Определение алгоритма, пропущенное слово 4 из 4: … исполнителю команд"),
     Confirmation("Label13", {368, 352, 131, 23}, EnteredRight, 19),
 };
@@ -71,12 +79,20 @@ constexpr const char *IntegerQuestion = "Запишите ТИП \"целое ч
 constexpr Control ElementsPage[] = {
     Label("Label5", {44, 63, 293, 19}, AssignmentQuestion, 16).keepSize(),
     Confirmation("Label8", {523, 64, 46, 18}, Right, 15),
-    Field("Edit1", {368, 66, 121, 19}).max(2).tab(0).named(AssignmentQuestion),
+    Field("Edit1", {368, 66, 121, 19})
+        .max(2)
+        .tab(0)
+        .described("не более 2 знаков")
+        .named(AssignmentQuestion),
     Label("Label6", {44, 111, 234, 19}, EmptyQuestion, 16),
     Confirmation("Label9", {523, 112, 46, 18}, Right, 15),
-    Field("Edit2", {368, 114, 121, 19}).max(1).tab(1).named(EmptyQuestion),
+    Field("Edit2", {368, 114, 121, 19}).max(1).tab(1).described(OneSign).named(EmptyQuestion),
     Label("Label7", {44, 159, 217, 19}, IntegerQuestion, 16),
-    Field("Edit3", {368, 162, 121, 19}).max(7).tab(2).named(IntegerQuestion),
+    Field("Edit3", {368, 162, 121, 19})
+        .max(7)
+        .tab(2)
+        .described("не более 7 знаков")
+        .named(IntegerQuestion),
     Confirmation("Label10", {523, 163, 46, 18}, Right, 15),
 };
 
@@ -92,6 +108,7 @@ constexpr Control ListingPage[] = {
         .max(8)
         .tab(0)
         .initially("Intajer")
+        .described("не более 8 знаков")
         .named("Исправьте ошибки в алгоритме, строка 3: var a, b : …"),
     Label("Label17", {98, 138, 84, 23}, "var a, b : ", 19),
     Label("Label18", {80, 167, 53, 23}, "begin", 19).inBold(),
@@ -101,6 +118,7 @@ constexpr Control ListingPage[] = {
         .max(1)
         .tab(1)
         .initially("v")
+        .described(OneSign)
         .named("Исправьте ошибки в алгоритме, строка 6: ReadLn (…);"),
     Label("Label20", {98, 225, 120, 23}, "ReadLn (     );", 19),
     Field("Edit10", {324, 252, 42, 29})
@@ -108,6 +126,7 @@ constexpr Control ListingPage[] = {
         .max(4)
         .tab(2)
         .initially("elce")
+        .described("не более 4 знаков")
         .named("Исправьте ошибки в алгоритме, строка 7: if a<b then WriteLn('a<b') … "
                "WriteLn('a>b');"),
     Label("Label21", {98, 254, 410, 23}, "if a<b then WriteLn('a<b')         WriteLn('a>b'); ", 19),
@@ -115,6 +134,7 @@ constexpr Control ListingPage[] = {
         .font(19)
         .max(1)
         .tab(3)
+        .described(OneSign)
         .named("Исправьте ошибки в алгоритме, строка 8: ReadLn …"),
     Label("Label22", {98, 283, 69, 23}, "ReadLn ", 19),
     Label("Label23", {80, 312, 41, 23}, "end.", 19).inBold(),
@@ -134,6 +154,7 @@ constexpr Control PropertiesPage[] = {
         .font(19)
         .max(1)
         .tab(0)
+        .described(OneDigit)
         .named("Номер свойства: исполнитель должен знать, какую команду выполнить следующей"),
     Label("Label31", {112, 287, 504, 19},
           "- исполнитель должен знать, какую команду выполнить следующей", 16),
@@ -141,6 +162,7 @@ constexpr Control PropertiesPage[] = {
         .font(19)
         .max(1)
         .tab(1)
+        .described(OneDigit)
         .named("Номер свойства: преобразование объекта из начального состояния в конечное за "
                "конечное число шагов"),
     Label("Label32", {112, 336, 662, 19},
@@ -150,22 +172,24 @@ constexpr Control PropertiesPage[] = {
         .font(19)
         .max(1)
         .tab(2)
+        .described(OneDigit)
         .named("Номер свойства: алгоритм должен быть понятен исполнителю"),
     Label("Label33", {112, 384, 350, 19}, "- алгоритм должен быть понятен исполнителю", 16),
     Field("Edit15", {90, 427, 16, 29})
         .font(19)
         .max(1)
         .tab(3)
+        .described(OneDigit)
         .named("Номер свойства: алгоритм состоит из отдельных команд"),
     Label("Label30", {112, 432, 305, 19}, "- алгоритм состоит из отдельных команд", 16),
     Confirmation("Label34", {372, 529, 131, 23}, EnteredRight, 19),
 };
 
 constexpr Page Pages[] = {
-    {"TabSheet1", "1 Вопрос", DefinitionPage},
+    {"TabSheet1", "1 Вопрос", DefinitionPage, "Label12"},
     {"TabSheet2", "2 Вопрос", ElementsPage},
-    {"TabSheet3", "3 Вопрос", ListingPage},
-    {"TabSheet4", "4 Вопрос", PropertiesPage},
+    {"TabSheet3", "3 Вопрос", ListingPage, "Label14"},
+    {"TabSheet4", "4 Вопрос", PropertiesPage, "Label25"},
 };
 
 static_assert(ContentIsConsistent(Pages, Key));

@@ -11,42 +11,72 @@ using namespace corvane::ui;
 
 constexpr const char *Right = "ВЕРНО";
 
+// What a screen reader says of a short field's length limit, which the eye judges by the box.
+constexpr const char *OneDigit = "одна цифра";
+constexpr const char *OneSign = "один знак";
+constexpr const char *AtMostTwo = "не более 2 знаков";
+
+// The flowchart in words, block by block as the picture shows it, for a student who cannot
+// see it; each field of the page is also described by its block.
+constexpr const char *FlowchartInWords
+    = "Блок-схема, сверху вниз. Блок 1, параллелограмм: var x, i : integer;. Блок 2, "
+      "закруглённый блок: begin. Блок 3, прямоугольник: x := 0;. Блок 4, шестиугольник: for i "
+      ":= 1 to 10 do. Блок 5, ромб: i > 5. Из его левого угла, ДА, линия ведёт к блоку 6, "
+      "прямоугольнику x := x + i; из правого угла, НЕТ, к блоку 7, прямоугольнику x := x – i;. "
+      "Под блоками 6 и 7 линии сходятся и возвращаются в левый угол блока 4. Из правого угла "
+      "блока 4 линия в обход блоков 5, 6 и 7 ведёт к блоку 8, параллелограмму: WriteLn (x);. "
+      "Блок 9, закруглённый блок: end;";
+
 // Turning the flowchart into program lines, and what the program prints. The wide fields are
 // named after the block they stand level with, counting the blocks from the top; the two
 // branches share one level and one line.
 constexpr Control ProgramPage[] = {
     Label("Label12", {12, 16, 672, 23},
           "Составьте алгоритм по блок-схеме и определите результат его исполнения", 19),
-    Picture("Image1", {40, 49, PictureWidth, PictureHeight}).named("Блок-схема алгоритма"),
+    Picture("Image1", {40, 49, PictureWidth, PictureHeight})
+        .named("Блок-схема алгоритма")
+        .described(FlowchartInWords),
     Confirmation("Label13", {576, 55, 58, 23}, Right, 19),
     Field("Edit9", {376, 56, 180, 25})
         .font(16)
         .tab(0)
+        .described("Блок 1, параллелограмм: var x, i : integer;")
         .named("Строка программы для блока 1 блок-схемы"),
     Confirmation("Label21", {576, 127, 58, 23}, Right, 19),
     Field("Edit10", {376, 128, 180, 25})
         .font(16)
         .tab(1)
+        .described("Блок 2, закруглённый блок: begin")
         .named("Строка программы для блока 2 блок-схемы"),
     Confirmation("Label22", {576, 175, 58, 23}, Right, 19),
     Field("Edit11", {376, 176, 180, 25})
         .font(16)
         .tab(2)
+        .described("Блок 3, прямоугольник: x := 0;")
         .named("Строка программы для блока 3 блок-схемы"),
     Confirmation("Label23", {576, 231, 58, 23}, Right, 19),
     Field("Edit16", {376, 232, 180, 25})
         .font(16)
         .tab(3)
+        .described(
+            "Блок 4, шестиугольник: for i := 1 to 10 do. В его левый угол возвращается линия от "
+            "блоков 6 и 7, из правого угла линия ведёт к блоку 8")
         .named("Строка программы для блока 4 блок-схемы"),
     Confirmation("Label24", {576, 303, 58, 23}, Right, 19),
     Field("Edit17", {376, 304, 180, 25})
         .font(16)
         .tab(4)
+        .described(
+            "Блок 5, ромб: i > 5. Из левого угла, ДА, линия ведёт к блоку 6, из правого, НЕТ, к "
+            "блоку 7")
         .named("Строка программы для блока 5 блок-схемы"),
     Confirmation("Label35", {576, 375, 58, 23}, Right, 19),
     Field("Edit18", {376, 376, 180, 25})
         .font(16)
         .tab(5)
+        .described(
+            "Блоки 6 и 7, два прямоугольника рядом: слева, после ДА, x := x + i; справа, после "
+            "НЕТ, x := x – i;. Под ними линии сходятся и возвращаются в блок 4")
         .named("Строка программы для блоков 6 и 7 блок-схемы"),
     Frame("Bevel1", {722, 448, 145, 129}),
     Label("Label39", {750, 469, 94, 23}, "Результат:", 19),
@@ -54,16 +84,19 @@ constexpr Control ProgramPage[] = {
     Field("Edit19", {376, 494, 180, 25})
         .font(16)
         .tab(6)
+        .described("Блок 8, параллелограмм: WriteLn (x);")
         .named("Строка программы для блока 8 блок-схемы"),
     Field("Edit21", {773, 510, 41, 25})
         .font(16)
         .max(2)
         .tab(8)
+        .described(AtMostTwo)
         .named("Результат исполнения алгоритма"),
     Confirmation("Label38", {764, 541, 58, 23}, Right, 19),
     Field("Edit20", {376, 545, 180, 25})
         .font(16)
         .tab(7)
+        .described("Блок 9, закруглённый блок: end;")
         .named("Строка программы для блока 9 блок-схемы"),
     Confirmation("Label37", {576, 545, 58, 23}, Right, 19),
 };
@@ -78,15 +111,19 @@ constexpr const char *TimesQuestion = "Запишите математическ
 constexpr Control InstructionPage[] = {
     Confirmation("Label8", {563, 61, 46, 18}, Right, 15),
     Label("Label5", {44, 63, 293, 19}, AssignmentQuestion, 16).keepSize(),
-    Field("Edit1", {408, 63, 121, 19}).max(2).tab(0).named(AssignmentQuestion),
+    Field("Edit1", {408, 63, 121, 19}).max(2).tab(0).described(AtMostTwo).named(AssignmentQuestion),
     Confirmation("Label9", {563, 109, 46, 18}, Right, 15),
     Label("Label6", {44, 111, 234, 19}, EmptyQuestion, 16),
-    Field("Edit2", {408, 111, 121, 19}).max(1).tab(1).named(EmptyQuestion),
+    Field("Edit2", {408, 111, 121, 19}).max(1).tab(1).described(OneSign).named(EmptyQuestion),
     Label("Label7", {44, 159, 217, 19}, IntegerQuestion, 16),
-    Field("Edit3", {408, 159, 121, 19}).max(7).tab(2).named(IntegerQuestion),
+    Field("Edit3", {408, 159, 121, 19})
+        .max(7)
+        .tab(2)
+        .described("не более 7 знаков")
+        .named(IntegerQuestion),
     Confirmation("Label10", {563, 160, 46, 18}, Right, 15),
     Label("Label14", {44, 207, 332, 19}, TimesQuestion, 16),
-    Field("Edit4", {408, 207, 121, 19}).max(1).tab(3).named(TimesQuestion),
+    Field("Edit4", {408, 207, 121, 19}).max(1).tab(3).described(OneSign).named(TimesQuestion),
     Confirmation("Label11", {563, 208, 46, 18}, Right, 15),
     Confirmation("Label15", {723, 309, 46, 18}, Right, 15),
     Label("Label16", {44, 311, 213, 19}, "Запишите инструкцию цикла", 16),
@@ -95,21 +132,25 @@ constexpr Control InstructionPage[] = {
     Field("Edit5", {408, 311, 41, 19})
         .max(3)
         .tab(4)
+        .described("не более 3 знаков")
         .named("Запишите инструкцию цикла, пропуск 1 из 4, перед «i»"),
     Label("Label17", {455, 311, 4, 19}, "i", 16),
     Field("Edit6", {465, 311, 24, 19})
         .max(2)
         .tab(5)
+        .described(AtMostTwo)
         .named("Запишите инструкцию цикла, пропуск 2 из 4, между «i» и «1»"),
     Label("Label18", {495, 311, 9, 19}, "1", 16),
     Field("Edit7", {510, 311, 24, 19})
         .max(2)
         .tab(6)
+        .described(AtMostTwo)
         .named("Запишите инструкцию цикла, пропуск 3 из 4, между «1» и «5»"),
     Label("Label19", {543, 311, 9, 19}, "5", 16),
     Field("Edit8", {563, 311, 24, 19})
         .max(2)
         .tab(7)
+        .described(AtMostTwo)
         .named("Запишите инструкцию цикла, пропуск 4 из 4, между «5» и «WriteLn (i);»"),
     Label("Label20", {593, 311, 81, 19}, "WriteLn (i);", 16),
 };
@@ -128,6 +169,7 @@ constexpr Control PropertiesPage[] = {
         .font(19)
         .max(1)
         .tab(0)
+        .described(OneDigit)
         .named("Номер свойства: исполнитель должен знать, какую команду выполнить следующей"),
     Label("Label31", {112, 287, 504, 19},
           "- исполнитель должен знать, какую команду выполнить следующей", 16),
@@ -135,12 +177,14 @@ constexpr Control PropertiesPage[] = {
         .font(19)
         .max(1)
         .tab(2)
+        .described(OneDigit)
         .named("Номер свойства: алгоритм должен быть понятен исполнителю"),
     Label("Label33", {112, 336, 350, 19}, "- алгоритм должен быть понятен исполнителю", 16),
     Field("Edit13", {90, 379, 16, 29})
         .font(19)
         .max(1)
         .tab(1)
+        .described(OneDigit)
         .named("Номер свойства: преобразование объекта из начального состояния в конечное за "
                "конечное число шагов"),
     Label("Label32", {112, 384, 662, 19},
@@ -150,6 +194,7 @@ constexpr Control PropertiesPage[] = {
         .font(19)
         .max(1)
         .tab(3)
+        .described(OneDigit)
         .named("Номер свойства: алгоритм состоит из отдельных команд"),
     Label("Label30", {112, 432, 305, 19}, "- алгоритм состоит из отдельных команд", 16),
     Confirmation("Label34", {372, 529, 131, 23}, "Введено верно", 19),
@@ -157,9 +202,9 @@ constexpr Control PropertiesPage[] = {
 
 // There is no TabSheet3 in this quiz.
 constexpr Page Pages[] = {
-    {"TabSheet1", "1 Вопрос", ProgramPage},
+    {"TabSheet1", "1 Вопрос", ProgramPage, "Label12"},
     {"TabSheet2", "2 Вопрос", InstructionPage},
-    {"TabSheet4", "3 Вопрос", PropertiesPage},
+    {"TabSheet4", "3 Вопрос", PropertiesPage, "Label25"},
 };
 
 static_assert(ContentIsConsistent(Pages, Key));

@@ -37,7 +37,22 @@ AccessExpectations Expected()
         {"Edit14", "Номер свойства: алгоритм должен быть понятен исполнителю"},
         {"Edit15", "Номер свойства: алгоритм состоит из отдельных команд"},
     };
+    // Every field's length limit.
+    e.fieldDescriptions = {
+        {"Edit4", "не более 8 знаков"}, {"Edit5", "не более 10 знаков"},
+        {"Edit6", "не более 6 знаков"}, {"Edit7", "не более 8 знаков"},
+        {"Edit1", "не более 2 знаков"}, {"Edit2", "один знак"},
+        {"Edit3", "не более 7 знаков"}, {"Edit8", "не более 8 знаков"},
+        {"Edit9", "один знак"},         {"Edit10", "не более 4 знаков"},
+        {"Edit11", "один знак"},        {"Edit12", "одна цифра"},
+        {"Edit13", "одна цифра"},       {"Edit14", "одна цифра"},
+        {"Edit15", "одна цифра"},
+    };
+    e.pagePrompts
+        = {"Допечатайте определение АЛГОРИТМА:", "",
+           "Исправьте ошибки в алгоритме:", "Сопоставьте свойства алгоритма с их значением:"};
     const WindowExpectations window = DefinitionWindowExpected();
+    e.pageCaptions = window.tabCaptions;
     e.tabOrders = window.tabOrders;
     e.ticksToTimeOut = window.ticksToTimeOut;
     return e;
