@@ -25,6 +25,11 @@ public:
     void lock();
     bool isLocked() const { return m_locked; }
 
+    // Why the field is locked, as assistive technology describes it from then on in place of
+    // its accessible description. Set without a change event: see LockAnnouncer.
+    void setLockNote(const QString &why) { m_lockNote = why; }
+    const QString &lockNote() const { return m_lockNote; }
+
     // Where the character at offset is drawn, in widget coordinates; empty past the end.
     QRect characterRect(int offset) const;
 
@@ -43,6 +48,7 @@ private:
     bool m_composing = false; // an input method shows uncommitted text in the box
     bool m_restoring = false;
     QString m_judged; // the text the check pass or the time-out froze
+    QString m_lockNote;
 };
 
 } // namespace corvane::ui

@@ -52,6 +52,9 @@ QString AnswerFieldAccessible::text(QAccessible::Text type) const
     if (type == QAccessible::Value) {
         return field()->text();
     }
+    if (type == QAccessible::Description && field()->isLocked()) {
+        return field()->lockNote();
+    }
     return QAccessibleWidget::text(type);
 }
 

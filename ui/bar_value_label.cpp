@@ -6,8 +6,10 @@
 namespace corvane::ui {
 namespace {
 
-// Static text named after what it shows, with the shown text as value and as text content.
-// The text interface reports no selection and no caret: the label is not editable.
+// Static text described by what it shows, with the shown text as value and as text content.
+// It has no name: a reader then reads its text, which it asks for each time, where a name
+// would be taken once and kept (no change is ever reported). The text interface reports no
+// selection and no caret: the label is not editable.
 class BarValueAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
@@ -17,10 +19,16 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value) {
+        switch (t) {
+        case QAccessible::Value:
             return shown();
+        case QAccessible::Name:
+            return {};
+        case QAccessible::Description:
+            return label()->accessibleName();
+        default:
+            return QAccessibleWidget::text(t);
         }
-        return QAccessibleWidget::text(t);
     }
 
     void *interface_cast(QAccessible::InterfaceType t) override

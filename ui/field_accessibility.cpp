@@ -3,6 +3,7 @@
 #include "ui/answer_field.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -31,6 +32,33 @@ ReaderPresence &Presence()
     return presence;
 }
 
+// What a reader finds at the step-aside spot: an unnamed filler, like any plain widget. A
+// reader asks for its description only while it presents the spot as its new focus: the
+// sign that it has taken the step, so that the way back will be spoken too.
+class HopAccessible : public QAccessibleWidget
+{
+public:
+    explicit HopAccessible(FocusHop *hop)
+        : QAccessibleWidget(hop)
+    {}
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Description) {
+            static_cast<FocusHop *>(widget())->readerLooked();
+        }
+        return QAccessibleWidget::text(type);
+    }
+};
+
+QAccessibleInterface *HopFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(FocusHop::staticMetaObject.className())) {
+        return new HopAccessible(static_cast<FocusHop *>(object));
+    }
+    return nullptr;
+}
+
 } // namespace
 
 FocusHop::FocusHop(QWidget *page)
@@ -43,8 +71,7 @@ FocusHop::FocusHop(QWidget *page)
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     m_back.setSingleShot(true);
-    m_back.setInterval(AwayMs);
-    connect(&m_back, &QTimer::timeout, this, &FocusHop::comeBack);
+    connect(&m_back, &QTimer::timeout, this, &FocusHop::stepTimeUp);
 }
 
 void FocusHop::start(AnswerField *field)
@@ -53,29 +80,57 @@ void FocusHop::start(AnswerField *field)
     m_cursor = field->cursorPosition();
     m_selectionStart = field->selectionStart();
     m_selectionLength = static_cast<int>(field->selectedText().size());
+    m_looked = false;
+    m_away.start();
     setFocus(Qt::OtherFocusReason);
-    m_back.start();
+    m_back.start(AwayMs);
 }
 
 bool FocusHop::event(QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && isAway()) {
-        // A key meant for the field: the focus goes back first, so that the field, and Tab
-        // moving on from it, see the key exactly as without the step aside.
-        QPointer<AnswerField> field = m_field;
-        comeBack();
-        if (field != nullptr) {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            QKeyEvent copy(type, key->key(), key->modifiers(), key->nativeScanCode(),
-                           key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
-                           key->isAutoRepeat(), key->count());
-            QApplication::sendEvent(field, &copy);
-            event->setAccepted(copy.isAccepted());
-        }
-        return true;
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !isAway()) {
+        return QWidget::event(event);
     }
-    return QWidget::event(event);
+    // A key meant for the field. A press brings the focus back first, so that the field, and
+    // Tab moving on from it, see it exactly as without the step aside; the release of a key
+    // pressed before the step is no new key and leaves the step running.
+    QPointer<AnswerField> field = m_field;
+    if (type == QEvent::KeyPress) {
+        comeBack();
+    }
+    if (field != nullptr) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        QKeyEvent copy(type, key->key(), key->modifiers(), key->nativeScanCode(),
+                       key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
+                       key->isAutoRepeat(), key->count());
+        QApplication::sendEvent(field, &copy);
+        event->setAccepted(copy.isAccepted());
+    }
+    return true;
+}
+
+void FocusHop::readerLooked()
+{
+    if (!isAway() || m_looked) {
+        return;
+    }
+    m_looked = true;
+    // Not from within the reader's question: the focus moves once it has its answer.
+    if (m_away.elapsed() >= AwayMs) {
+        m_back.start(0);
+    }
+}
+
+void FocusHop::stepTimeUp()
+{
+    // A reader that has not looked yet may still be busy with what came before; it gets the
+    // longest wait before the focus comes back without it.
+    if (!m_looked && m_away.elapsed() < LongestAwayMs) {
+        m_back.start(AwayMs / 3);
+        return;
+    }
+    comeBack();
 }
 
 void FocusHop::comeBack()
@@ -104,6 +159,11 @@ void FocusHop::comeBack()
 void LockAnnouncer::addPage(QWidget *page)
 {
     Presence();
+    static const bool installed = [] {
+        QAccessible::installFactory(HopFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     const bool known = std::any_of(m_hops.begin(), m_hops.end(), [page](const FocusHop *hop) {
         return hop->parentWidget() == page;
     });
@@ -114,7 +174,10 @@ void LockAnnouncer::addPage(QWidget *page)
 
 void LockAnnouncer::locked(AnswerField *field, const QString &why)
 {
-    field->setAccessibleDescription(why);
+    // No description change is sent: a reader says nothing of it under the focus (Orca 43 even
+    // fails on it), and at the time-out a change for every field would keep the reader busy
+    // past the focus step below. The reader finds the new description as it comes to a field.
+    field->setLockNote(why);
     // With no assistive technology listening there is nobody to tell.
     if (!Presence().listens() || !field->hasFocus()) {
         return;

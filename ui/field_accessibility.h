@@ -2,6 +2,7 @@
 
 #include "ui/answer_field.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -10,40 +11,50 @@
 
 namespace corvane::ui {
 
-// Tells a screen reader that a field has just locked, and why. The reason is the field's
+// Tells a screen reader that a field has just locked, and why. The reason becomes the field's
 // accessible description; but a screen reader speaks a description (and the read-only state)
 // only as it arrives at a field, never when they change under the focus. So when the field that
 // locks has the focus, the focus steps aside to an empty spot of the same page and comes back,
 // and the reader says the field afresh: its question, "read only", then the reason. A field
 // locked while the student is elsewhere is described for when the student comes back to it.
 //
-// The step lasts long enough for the reader to take it, and everything the student types
-// meanwhile is passed on to the field as if it never had lost the focus: Tab still goes on
-// from the field, and a click or a page key ends the step where the student went.
+// The focus comes back once the reader has taken the step: Orca drops a focus that is gone
+// before it looked, and then hears no change on the way back (measured with Orca 43 on Qt 6.4:
+// 150 ms away is spoken when Orca is idle, 0 ms never). So the step lasts at least that long,
+// and on until the reader has asked about the spot, up to two seconds for a busy reader.
+// Everything the student types meanwhile is passed on to the field as if it never had lost
+// the focus: the first key press ends the step, Tab still goes on from the field, and a click
+// or a page key ends the step where the student went.
 class FocusHop : public QWidget
 {
     Q_OBJECT
 
 public:
-    // How long the focus stays away: a reader drops a focus that is gone before it looked.
+    // How long the focus stays away at least, and at most while no reader has looked.
     static constexpr int AwayMs = 150;
+    static constexpr int LongestAwayMs = 2000;
 
     explicit FocusHop(QWidget *page);
 
     // Steps away from field, which has the focus, and back.
     void start(AnswerField *field);
     bool isAway() const { return m_field != nullptr; }
+    // A reader asked about the spot while presenting it.
+    void readerLooked();
 
 protected:
     bool event(QEvent *event) override;
 
 private:
+    void stepTimeUp();
     void comeBack();
 
     QPointer<AnswerField> m_field;
     int m_cursor = 0;
     int m_selectionStart = -1;
     int m_selectionLength = 0;
+    bool m_looked = false;
+    QElapsedTimer m_away;
     QTimer m_back;
 };
 

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSet>
 #include <QTabBar>
@@ -182,7 +183,7 @@ void QuizAccessChecks::correctItemDescribesItsFields()
         QVERIFY(access->state().readOnly);
         // Announced once: no interim description before the confirmation.
         QCOMPARE(recorder::ReadOnlyChanges(field), 1);
-        QCOMPARE(recorder::Count(field, QAccessible::DescriptionChanged), 1);
+        QCOMPARE(recorder::Count(field, QAccessible::DescriptionChanged), 0);
         // The field still says what it asks for: the confirmation is no label of it, which a
         // reader would speak in place of the question.
         QCOMPARE(access->text(QAccessible::Name), m_names.value(field->objectName()));
@@ -225,7 +226,7 @@ void QuizAccessChecks::timeOutDescribesFieldsAsReadOnly()
         } else {
             QCOMPARE(access->text(QAccessible::Description), ReadOnlyAfterTimeOut);
             QCOMPARE(recorder::ReadOnlyChanges(field), 1);
-            QCOMPARE(recorder::Count(field, QAccessible::DescriptionChanged), 1);
+            QCOMPARE(recorder::Count(field, QAccessible::DescriptionChanged), 0);
             QVERIFY2(access->relations(QAccessible::Label).isEmpty(), qPrintable(name));
         }
     }
@@ -247,7 +248,9 @@ void QuizAccessChecks::barValuesNamedAndRead()
         QAccessibleInterface *access = Access(label);
         QVERIFY(access != nullptr);
         QCOMPARE(access->role(), QAccessible::StaticText);
-        QCOMPARE(access->text(QAccessible::Name), value.name);
+        // No name for a reader to take once and keep: it reads the text each time.
+        QCOMPARE(access->text(QAccessible::Name), QString());
+        QCOMPARE(access->text(QAccessible::Description), value.name);
         QCOMPARE(access->text(QAccessible::Value), label->text());
         QAccessibleTextInterface *text = access->textInterface();
         QVERIFY(text != nullptr);
@@ -394,11 +397,19 @@ void QuizAccessChecks::lockUnderTheFocusIsSpokenAfresh()
     QCOMPARE(away->size(), QSize(1, 1));
     QVERIFY(Access(away)->text(QAccessible::Name).isEmpty());
     QCOMPARE(away->focusPolicy() & Qt::TabFocus, 0);
-    const QImage during = w.grab().toImage();
+    QWidget *page = field->parentWidget();
+    const QImage during = page->grab().toImage();
+    // The release of the answer's last key, which often comes after the lock, is no new key:
+    // the step goes on, or the reader would never take it.
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Equal, Qt::NoModifier, QStringLiteral("="));
+    QApplication::sendEvent(away, &release);
+    QCOMPARE(QApplication::focusWidget(), away);
 
+    // The reader presents the spot (it asks for its description), and the focus comes back.
+    QCOMPARE(Access(away)->text(QAccessible::Description), QString());
     QTRY_COMPARE(QApplication::focusWidget(), field);
     // Nothing of the step shows on the screen.
-    QCOMPARE(w.grab().toImage(), during);
+    QCOMPARE(page->grab().toImage(), during);
     QList<QObject *> focused;
     for (const RecordedEvent &event : recorder::Events()) {
         if (event.type == QAccessible::Focus) {
@@ -517,8 +528,7 @@ void QuizAccessChecks::windowPagesAndBarAsAReaderFindsThem()
     for (int i = 0; i < bar->childCount(); ++i) {
         barTexts << bar->child(i)->text(QAccessible::Name);
     }
-    QVERIFY2(barTexts.contains(QStringLiteral("Осталось времени")), qPrintable(barTexts.join('|')));
-    QVERIFY2(barTexts.contains(QStringLiteral("Ваша оценка")), qPrintable(barTexts.join('|')));
+    QVERIFY2(barTexts.contains(QStringLiteral("Ваша оценка:")), qPrintable(barTexts.join('|')));
 
     const auto *pages = Child<QTabWidget>(w, QStringLiteral("PageControl1"));
     QCOMPARE(pages->count(), int(m_expected.pageCaptions.size()));

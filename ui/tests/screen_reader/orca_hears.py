@@ -1,0 +1,338 @@
+#!/usr/bin/env python3
+"""What a blind student hears: the quiz driven by keys under the Orca screen reader.
+
+Starts its own X server (Xvfb), window manager (openbox), session bus, accessibility bus and
+Orca in a private temporary home, runs a quiz program, presses keys with xdotool and checks
+the lines Orca speaks, as its debug log records them ("SPEECH OUTPUT: '...'"). Orca needs no
+speech synthesiser for that: the log shows what it would say.
+
+    orca_hears.py <corvane1> <short quiz>
+
+The short quiz is corvane1's window with a one-minute limit, for the time-out. Exit status 0
+when every check holds, 1 when one fails (the spoken lines and Orca's log are printed), 77
+when the screen reader cannot run here at all (the reason is printed).
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+WAIT = 90.0  # seconds for anything to happen; generous, since other tests may load the machine
+SILENCE = 10.0  # seconds the countdown must run without a word
+
+NEEDED = ["Xvfb", "openbox", "dbus-daemon", "dbus-send", "orca", "xdotool"]
+
+
+class Skip(Exception):
+    pass
+
+
+class Failure(Exception):
+    pass
+
+
+class Session:
+    """The processes of one desktop session, stopped in reverse order."""
+
+    def __init__(self):
+        self.root = tempfile.mkdtemp(prefix="corvane-orca-")
+        self.env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "LANG": "C.UTF-8",
+            "LC_ALL": "C.UTF-8",
+        }
+        for name in ["HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
+                     "XDG_CACHE_HOME"]:
+            path = os.path.join(self.root, name.lower())
+            os.makedirs(path, mode=0o700)
+            self.env[name] = path
+        self.processes = []
+        self.log = os.path.join(self.root, "orca-debug.log")
+
+    def start(self, args, **kwargs):
+        process = subprocess.Popen(args, env=self.env, stdin=subprocess.DEVNULL,
+                                   start_new_session=True, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                try:
+                    os.killpg(process.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    os.killpg(process.pid, signal.SIGKILL)
+                    process.wait()
+        self.processes.clear()
+
+    def discard(self):
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+def wait_for(what, condition, timeout=WAIT):
+    """Polls condition until it gives something true; a missing event is a failure."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure("waited %.0f s for %s" % (timeout, what))
+        time.sleep(0.05)
+
+
+def start_x(session):
+    read_end, write_end = os.pipe()
+    session.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                   "-nolisten", "tcp"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    # Xvfb writes its display number once it accepts clients.
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read_end, 16)
+        if not chunk:
+            raise Skip("Xvfb did not start")
+        number += chunk
+    os.close(read_end)
+    session.env["DISPLAY"] = ":" + number.decode().strip()
+
+    ready = os.path.join(session.root, "window-manager-ready")
+    session.start(["openbox", "--sm-disable", "--startup", "touch " + ready],
+                  stderr=subprocess.DEVNULL)
+    try:
+        wait_for("the window manager", lambda: os.path.exists(ready))
+    except Failure as failure:
+        raise Skip(str(failure))
+
+
+def start_buses(session):
+    bus = session.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    address = bus.stdout.readline().decode().strip()
+    if not address:
+        raise Skip("the session bus did not start")
+    session.env["DBUS_SESSION_BUS_ADDRESS"] = address
+    # Asking for the accessibility bus starts it (the session bus launches it on demand).
+    reply = subprocess.run(["dbus-send", "--session", "--print-reply", "--reply-timeout=60000",
+                            "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                           env=session.env, capture_output=True, text=True)
+    if reply.returncode != 0 or "unix:" not in reply.stdout:
+        raise Skip("the AT-SPI bus cannot start: " + (reply.stderr.strip() or reply.stdout))
+
+
+def start_orca(session):
+    prefs = os.path.join(session.root, "orca-prefs")
+    os.makedirs(prefs)
+    # Orca's own hook for local code: its debug log is written line by line, so it can be read
+    # while Orca runs.
+    with open(os.path.join(prefs, "orca-customizations.py"), "w") as hook:
+        hook.write("from orca import debug\n"
+                   "if debug.debugFile:\n"
+                   "    debug.debugFile.reconfigure(line_buffering=True)\n")
+    session.start(["orca", "--user-prefs", prefs, "--debug-file=" + session.log],
+                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        Reader(session.log).expect("Screen reader on.")
+    except Failure:
+        raise Skip("Orca did not start (no 'Screen reader on.' in its log)")
+
+
+# The spoken text, then the voice Orca would use: "SPEECH OUTPUT: 'text.'{'established': False}".
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?(\{.*\})?\s*$")
+
+
+class Reader:
+    """Orca's spoken lines from its debug log, read from a mark on."""
+
+    def __init__(self, log):
+        self.log = log
+        self.mark = 0
+
+    def lines(self):
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as log:
+                text = log.read()
+        except FileNotFoundError:
+            return []
+        spoken = []
+        for line in text.splitlines():
+            match = SPOKEN.search(line)
+            if match:
+                spoken.append(match.group(1))
+        return spoken
+
+    def since_mark(self):
+        return self.lines()[self.mark:]
+
+    def set_mark(self):
+        self.mark = len(self.lines())
+
+    def expect(self, *fragments, timeout=WAIT):
+        """Waits until Orca has spoken the fragments in this order since the mark (each one
+        within a line), and moves the mark past the last of them."""
+
+        def found():
+            lines = self.lines()
+            at = self.mark
+            for fragment in fragments:
+                while at < len(lines) and fragment not in lines[at]:
+                    at += 1
+                if at == len(lines):
+                    return None
+                at += 1
+            return at
+
+        try:
+            end = wait_for("Orca to say " + " / ".join(repr(f) for f in fragments), found,
+                           timeout)
+        except Failure as failure:
+            raise Failure("%s; since the mark it said:\n  %s" % (
+                failure, "\n  ".join(self.since_mark()) or "(nothing)"))
+        spoken = self.lines()[self.mark:end]
+        self.mark = end
+        return spoken
+
+
+def keys(session, *names):
+    subprocess.run(["xdotool", "key", "--delay", "60"] + list(names), env=session.env,
+                   check=True)
+
+
+def type_text(session, text):
+    subprocess.run(["xdotool", "type", "--delay", "60", text], env=session.env, check=True)
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def hear_corvane1(session, reader, program):
+    """Field names, pages, a right answer and the silent countdown in the real program."""
+    reader.set_mark()
+    quiz = session.start([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    reader.expect("Алгоритм и инструкции frame")
+
+    # Into the first page: its caption and task, then the first field by its question and
+    # length limit or block.
+    keys(session, "Tab")
+    reader.expect("1 Вопрос panel",
+                  "Составьте алгоритм по блок-схеме и определите результат его исполнения",
+                  "Строка программы для блока 1 блок-схемы text",
+                  "Блок 1, параллелограмм: var x, i : integer;")
+    keys(session, "Tab")
+    reader.expect("Строка программы для блока 2 блок-схемы text")
+
+    # The next page by its caption; the one after it with its task.
+    keys(session, "ctrl+Tab")
+    reader.expect("2 Вопрос panel", "Запишите инструкцию ПРИСВАИВАНИЕ text", "не более 2 знаков")
+    # A right answer: the field is spoken again, locked, with its confirmation, and without
+    # another field's name in between.
+    type_text(session, ":=")
+    heard = reader.expect("Запишите инструкцию ПРИСВАИВАНИЕ read only text", "ВЕРНО",
+                          timeout=WAIT)
+    check(not any("ПУСТУЮ" in line for line in heard),
+          "the lock named another field: %r" % heard)
+    # Tab on at once after the next answer, while the check pass may be locking it: the focus
+    # still goes on to the next field, and the answer stays in its own field.
+    keys(session, "Tab")
+    reader.expect("Запишите ПУСТУЮ инструкцию text", "один знак")
+    type_text(session, ";")
+    keys(session, "Tab")
+    reader.expect('Запишите ТИП "целое число" text')
+    keys(session, "shift+Tab")
+    reader.expect("Запишите ПУСТУЮ инструкцию read only text", ";", "ВЕРНО")
+
+    keys(session, "ctrl+Tab")
+    reader.expect("3 Вопрос panel", "Сопоставьте свойства алгоритма с их значением:",
+                  "Номер свойства: исполнитель должен знать, какую команду выполнить следующей",
+                  "одна цифра")
+
+    # The countdown says nothing by itself.
+    reader.set_mark()
+    time.sleep(SILENCE)
+    check(reader.since_mark() == [],
+          "Orca spoke while nobody pressed a key: %r" % reader.since_mark())
+
+    # Orca's title and status bar commands (Insert+KP_Enter once, then twice).
+    keys(session, "Insert+KP_Enter")
+    reader.expect("Алгоритм и инструкции")
+    keys(session, "Insert+KP_Enter", "Insert+KP_Enter")
+    heard = reader.expect("status", "Время:", ":", "Ваша оценка:", "2")
+    check(any(re.fullmatch(r"09:\d\d\.?", line) for line in heard),
+          "the status bar did not read the time left: %r" % heard)
+
+    os.killpg(quiz.pid, signal.SIGTERM)
+    quiz.wait(timeout=30)
+
+
+def hear_time_out(session, reader, program):
+    """The time-out, spoken once, in the field the student is in."""
+    reader.set_mark()
+    quiz = session.start([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    reader.expect("1 Вопрос page tab list")
+    keys(session, "Tab")
+    reader.expect("Строка программы для блока 1 блок-схемы text")
+    # One minute after the start.
+    reader.expect("Строка программы для блока 1 блок-схемы read only text",
+                  "Время вышло, поле только для чтения", timeout=WAIT + 60)
+    keys(session, "Tab")
+    reader.expect("Строка программы для блока 2 блок-схемы read only text",
+                  "Время вышло, поле только для чтения")
+    os.killpg(quiz.pid, signal.SIGTERM)
+    quiz.wait(timeout=30)
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__)
+        return 2
+    corvane1, short_quiz = sys.argv[1:]
+    missing = [tool for tool in NEEDED if shutil.which(tool) is None]
+    if missing:
+        print("SKIPPED: not installed: " + ", ".join(missing))
+        return SKIP
+
+    session = Session()
+    reader = Reader(session.log)
+    started = time.monotonic()
+    try:
+        start_x(session)
+        start_buses(session)
+        start_orca(session)
+        hear_corvane1(session, reader, corvane1)
+        hear_time_out(session, reader, short_quiz)
+        everything = reader.lines()
+        check(not any("layered pane" in line for line in everything),
+              "Orca named the stack of pages")
+        print("Orca heard it all in %.0f s; it said:" % (time.monotonic() - started))
+        print("  " + "\n  ".join(everything))
+        session.stop()
+        session.discard()
+        return 0
+    except Skip as skip:
+        print("SKIPPED: " + str(skip))
+        session.stop()
+        session.discard()
+        return SKIP
+    except Failure as failure:
+        print("FAILED: " + str(failure))
+        session.stop()
+        print("Orca's debug log: " + session.log)
+        return 1
+    finally:
+        session.stop()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
