@@ -110,6 +110,17 @@ bool FocusHop::event(QEvent *event)
     return true;
 }
 
+void FocusHop::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    // Gone elsewhere by a click or a page key: the step is over. A window that only stops
+    // being active keeps the spot as its focus, and the step runs on.
+    if (isAway() && window()->focusWidget() != this) {
+        m_back.stop();
+        m_field = nullptr;
+    }
+}
+
 void FocusHop::readerLooked()
 {
     if (!isAway() || m_looked) {

@@ -287,8 +287,11 @@ def hear_time_out(session, reader, program):
     reader.expect("Строка программы для блока 1 блок-схемы read only text",
                   "Время вышло, поле только для чтения", timeout=WAIT + 60)
     keys(session, "Tab")
-    reader.expect("Строка программы для блока 2 блок-схемы read only text",
-                  "Время вышло, поле только для чтения")
+    heard = reader.expect("Строка программы для блока 2 блок-схемы read only text",
+                          "Время вышло, поле только для чтения")
+    # Said once at the time-out, then only by the field the student comes to.
+    check(sum("Время вышло" in line for line in heard) == 1,
+          "the time-out was said more than once: %r" % heard)
     os.killpg(quiz.pid, signal.SIGTERM)
     quiz.wait(timeout=30)
 
