@@ -6,7 +6,7 @@ Orca in a private temporary home, runs a quiz program, presses keys with xdotool
 the lines Orca speaks, as its debug log records them ("SPEECH OUTPUT: '...'"). Orca needs no
 speech synthesiser for that: the log shows what it would say.
 
-    orca_hears.py <corvane1> <short quiz>
+    orca_hears.py <corvane1> <corvane2> <short quiz>
 
 The short quiz is corvane1's window with a one-minute limit, for the time-out. Exit status 0
 when every check holds, 1 when one fails (the spoken lines and Orca's log are printed), 77
@@ -276,6 +276,22 @@ def hear_corvane1(session, reader, program):
     quiz.wait(timeout=30)
 
 
+def hear_corvane2(session, reader, program):
+    """The definition quiz's first page: its task and a gap of the definition."""
+    reader.set_mark()
+    quiz = session.start([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    reader.expect("1 Вопрос page tab list")
+    keys(session, "Tab")
+    reader.expect("1 Вопрос panel", "Допечатайте определение АЛГОРИТМА:",
+                  "Определение алгоритма, пропущенное слово 1 из 4: Алгоритм — это … "
+                  "последовательность действий text", "не более 8 знаков")
+    keys(session, "Tab")
+    reader.expect("Определение алгоритма, пропущенное слово 2 из 4: объекта из … состояния в "
+                  "конечное text", "не более 10 знаков")
+    os.killpg(quiz.pid, signal.SIGTERM)
+    quiz.wait(timeout=30)
+
+
 def hear_time_out(session, reader, program):
     """The time-out, spoken once, in the field the student is in."""
     reader.set_mark()
@@ -297,10 +313,10 @@ def hear_time_out(session, reader, program):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         print(__doc__)
         return 2
-    corvane1, short_quiz = sys.argv[1:]
+    corvane1, corvane2, short_quiz = sys.argv[1:]
     missing = [tool for tool in NEEDED if shutil.which(tool) is None]
     if missing:
         print("SKIPPED: not installed: " + ", ".join(missing))
@@ -314,6 +330,7 @@ def main():
         start_buses(session)
         start_orca(session)
         hear_corvane1(session, reader, corvane1)
+        hear_corvane2(session, reader, corvane2)
         hear_time_out(session, reader, short_quiz)
         everything = reader.lines()
         check(not any("layered pane" in line for line in everything),
