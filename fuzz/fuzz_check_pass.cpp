@@ -13,7 +13,7 @@
 
 #include "engine/check_pass.h"
 #include "engine/quiz_clock.h"
-#include "fuzz/recording_board.h"
+#include "engine/testing/fake_board.h"
 #include "fuzz/reference_text_rules.h"
 
 #include <array>
@@ -29,8 +29,8 @@
 namespace {
 
 using namespace corvane;
-using corvane::fuzz::RecordingBoard;
 using corvane::fuzz::ReferenceMatches;
+using corvane::testing::FakeBoard;
 using enum MatchRule;
 
 // One-field and four-field items, with every rule and a Cyrillic exact answer.
@@ -228,9 +228,9 @@ public:
     }
 
 private:
-    using Fields = std::map<FieldId, RecordingBoard::Field>;
+    using Fields = std::map<FieldId, FakeBoard::Field>;
 
-    RecordingBoard m_board;
+    FakeBoard m_board;
     int m_count = 0;
     QuizClock m_clock = StartClock(Quiz);
     bool m_timeOver = false;
@@ -345,7 +345,7 @@ private:
         Require(m_count >= countBefore);
         Require(m_count <= ItemCount);
         for (const auto &[id, field] : before) {
-            const RecordingBoard::Field &now = m_board.fields.at(id);
+            const FakeBoard::Field &now = m_board.fields.at(id);
             if (field.readOnly) {
                 Require(now.readOnly);
                 Require(now.text == field.text);

@@ -1,5 +1,5 @@
 #include "engine/check_pass.h"
-#include "engine/tests/fake_board.h"
+#include "engine/testing/fake_board.h"
 
 #include <gtest/gtest.h>
 
@@ -106,8 +106,8 @@ TEST_F(CheckPassTest, GradeIsWrittenOnEveryPassOnceABandCoversTheCount)
 TEST_F(CheckPassTest, MatchingItemWithLockedLeadFieldIsNotCounted)
 {
     // The time-out locked the field before the answer was judged.
-    board.fields.at(1).readOnly = true;
     board.type(1, u":=");
+    board.fields.at(1).readOnly = true;
     pass();
     EXPECT_EQ(count, 0);
     EXPECT_TRUE(board.shown.empty());
@@ -117,8 +117,8 @@ TEST_F(CheckPassTest, MatchingItemWithLockedLeadFieldIsNotCounted)
 TEST_F(CheckPassTest, OnlyTheLeadFieldDecidesWhetherAnItemIsOpen)
 {
     // A locked field that is not the lead does not close the item.
-    board.fields.at(13).readOnly = true;
     typeFourFieldItem(u"1");
+    board.fields.at(13).readOnly = true;
     pass();
     EXPECT_EQ(count, 1);
     EXPECT_EQ(board.shown, std::vector<LabelId>{34});

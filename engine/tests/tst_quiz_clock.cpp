@@ -1,6 +1,6 @@
 #include "engine/check_pass.h"
 #include "engine/quiz_clock.h"
-#include "engine/tests/fake_board.h"
+#include "engine/testing/fake_board.h"
 
 #include <gtest/gtest.h>
 

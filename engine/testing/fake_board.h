@@ -8,8 +8,11 @@
 
 namespace corvane::testing {
 
-// An in-memory window: fields with text and a read-only flag, labels that are shown or not,
-// and the bottom bar. It records what the engine did, in order, so tests can check sequences.
+// An in-memory window for the engine's tests and fuzz targets: fields with text and a read-only
+// flag, labels that are shown or not, and the bottom bar. It records every engine call, in
+// order, so a test can check sequences and a fuzz target one step's effects. A call about a
+// field the quiz does not have throws std::out_of_range: a failed test, a crash under the
+// fuzzer.
 class FakeBoard : public QuizBoard
 {
 public:
@@ -27,7 +30,25 @@ public:
     std::map<BarLabel, Text> bar{{BarLabel::GradeValue, u"2"}};
     int barWrites = 0;
 
-    void type(FieldId field, TextView text) { fields.at(field).text = Text(text); }
+    // The student typing into a field: a read-only box keeps its text, as the window's does.
+    void type(FieldId field, TextView text)
+    {
+        Field &target = fields.at(field);
+        if (!target.readOnly) {
+            target.text = Text(text);
+        }
+    }
+
+    // Forgets the calls recorded so far; the fields and the bar stay as they are.
+    void clearRecords()
+    {
+        shown.clear();
+        reads.clear();
+        locks.clear();
+        reasons.clear();
+        redLabels.clear();
+        barWrites = 0;
+    }
 
     TextView fieldText(FieldId field) override
     {
