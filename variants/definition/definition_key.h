@@ -2,6 +2,7 @@
 
 // Answer key, grade scale and time settings of the definition quiz.
 #include "engine/quiz_rules.h"
+#include "variants/shared/shared_questions.h"
 
 namespace corvane::definition {
 namespace key_tables {
@@ -9,17 +10,16 @@ namespace key_tables {
 using enum MatchRule;
 
 inline constexpr AnswerItem Items[] = {
-    Item(8, Check{1, Exact, u":="}),
-    Item(9, Check{2, Exact, u";"}),
-    Item(10, Check{3, Lower, u"integer"}),
+    shared::AssignmentItem,
+    shared::EmptyItem,
+    shared::IntegerItem,
     // The four missing words of the definition, in small Cyrillic letters exactly.
     Item(13, Check{4, Exact, u"конечная"}, Check{5, Exact, u"начального"},
          Check{6, Exact, u"точных"}, Check{7, Exact, u"понятных"}),
     // The four corrections of the program listing.
     Item(24, Check{8, Lower, u"integer;"}, Check{9, Lower, u"b"}, Check{10, Lower, u"else"},
          Check{11, Lower, u";"}),
-    Item(34, Check{12, Exact, u"2"}, Check{13, Exact, u"3"}, Check{14, Exact, u"4"},
-         Check{15, Exact, u"1"}),
+    shared::PropertiesItem,
 };
 
 // Fewer than three right answers earn no band: the grade stays at its initial "2".

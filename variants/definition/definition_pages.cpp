@@ -3,19 +3,15 @@
 
 #include "ui/content_checks.h"
 #include "variants/definition/definition_key.h"
+#include "variants/shared/shared_questions.h"
 
 namespace corvane::definition {
 namespace {
 
 using namespace corvane::ui;
+using namespace corvane::shared;
 
-constexpr const char *Right = "ВЕРНО";
-constexpr const char *EnteredRight = "Введено верно";
 constexpr const char *Definition = "Label11";
-
-// What a screen reader says of a short field's length limit, which the eye judges by the box.
-constexpr const char *OneDigit = "одна цифра";
-constexpr const char *OneSign = "один знак";
 
 // The definition with four words hidden under fields. The fields are moved onto their words
 // as the label's text layout breaks the lines, whatever font the machine resolves. A screen
@@ -72,9 +68,6 @@ constexpr Control DefinitionPage[] = {
 
 // Basic elements of the language; the fields use the window's 11 px font. Each field is named
 // after the question beside it.
-constexpr const char *AssignmentQuestion = "Запишите инструкцию ПРИСВАИВАНИЕ";
-constexpr const char *EmptyQuestion = "Запишите ПУСТУЮ инструкцию";
-constexpr const char *IntegerQuestion = "Запишите ТИП \"целое число\"";
 
 constexpr Control ElementsPage[] = {
     Label("Label5", {44, 63, 293, 19}, AssignmentQuestion, 16).keepSize(),
@@ -88,11 +81,7 @@ constexpr Control ElementsPage[] = {
     Confirmation("Label9", {523, 112, 46, 18}, Right, 15),
     Field("Edit2", {368, 114, 121, 19}).max(1).tab(1).described(OneSign).named(EmptyQuestion),
     Label("Label7", {44, 159, 217, 19}, IntegerQuestion, 16),
-    Field("Edit3", {368, 162, 121, 19})
-        .max(7)
-        .tab(2)
-        .described("не более 7 знаков")
-        .named(IntegerQuestion),
+    Field("Edit3", {368, 162, 121, 19}).max(7).tab(2).described(AtMostSeven).named(IntegerQuestion),
     Confirmation("Label10", {523, 163, 46, 18}, Right, 15),
 };
 
@@ -141,55 +130,16 @@ constexpr Control ListingPage[] = {
     Confirmation("Label24", {80, 456, 131, 23}, EnteredRight, 19),
 };
 
-// Properties of an algorithm, matched with their descriptions. Each field is named after the
-// description it stands at.
-constexpr Control PropertiesPage[] = {
-    Label("Label25", {80, 32, 439, 23}, "Сопоставьте свойства алгоритма с их значением:", 19)
-        .navy(),
-    Label("Label26", {80, 80, 168, 23}, "1 - Дискретность", 19).inBold(),
-    Label("Label27", {80, 120, 255, 23}, "2 - Детерминированность", 19).inBold(),
-    Label("Label28", {80, 160, 209, 23}, "3 - Результативность", 19).inBold(),
-    Label("Label29", {80, 200, 148, 23}, "4 - Понятность", 19).inBold(),
-    Field("Edit12", {90, 282, 16, 29})
-        .font(19)
-        .max(1)
-        .tab(0)
-        .described(OneDigit)
-        .named("Номер свойства: исполнитель должен знать, какую команду выполнить следующей"),
-    Label("Label31", {112, 287, 504, 19},
-          "- исполнитель должен знать, какую команду выполнить следующей", 16),
-    Field("Edit13", {90, 331, 16, 29})
-        .font(19)
-        .max(1)
-        .tab(1)
-        .described(OneDigit)
-        .named("Номер свойства: преобразование объекта из начального состояния в конечное за "
-               "конечное число шагов"),
-    Label("Label32", {112, 336, 662, 19},
-          "- преобразование объекта из начального состояния в конечное за конечное число шагов",
-          16),
-    Field("Edit14", {90, 379, 16, 29})
-        .font(19)
-        .max(1)
-        .tab(2)
-        .described(OneDigit)
-        .named("Номер свойства: алгоритм должен быть понятен исполнителю"),
-    Label("Label33", {112, 384, 350, 19}, "- алгоритм должен быть понятен исполнителю", 16),
-    Field("Edit15", {90, 427, 16, 29})
-        .font(19)
-        .max(1)
-        .tab(3)
-        .described(OneDigit)
-        .named("Номер свойства: алгоритм состоит из отдельных команд"),
-    Label("Label30", {112, 432, 305, 19}, "- алгоритм состоит из отдельных команд", 16),
-    Confirmation("Label34", {372, 529, 131, 23}, EnteredRight, 19),
-};
+// The properties page both quizzes end with, its descriptions in this quiz's order.
+constexpr auto PropertiesPage
+    = shared::PropertiesPageWith({shared::NextCommandRow, shared::FiniteStepsRow,
+                                  shared::UnderstoodRow, shared::SeparateCommandsRow});
 
 constexpr Page Pages[] = {
     {"TabSheet1", "1 Вопрос", DefinitionPage, "Label12"},
     {"TabSheet2", "2 Вопрос", ElementsPage},
     {"TabSheet3", "3 Вопрос", ListingPage, "Label14"},
-    {"TabSheet4", "4 Вопрос", PropertiesPage, "Label25"},
+    {"TabSheet4", "4 Вопрос", PropertiesPage, shared::PropertiesTask},
 };
 
 static_assert(ContentIsConsistent(Pages, Key));

@@ -2,6 +2,7 @@
 
 // Answer key, grade scale and time settings of the flowchart quiz.
 #include "engine/quiz_rules.h"
+#include "variants/shared/shared_questions.h"
 
 namespace corvane::flowchart {
 namespace key_tables {
@@ -9,12 +10,11 @@ namespace key_tables {
 using enum MatchRule;
 
 inline constexpr AnswerItem Items[] = {
-    Item(8, Check{1, Exact, u":="}),
-    Item(9, Check{2, Exact, u";"}),
-    Item(10, Check{3, Lower, u"integer"}),
+    shared::AssignmentItem,
+    shared::EmptyItem,
+    shared::IntegerItem,
     Item(11, Check{4, Exact, u"*"}),
-    Item(34, Check{12, Exact, u"2"}, Check{13, Exact, u"3"}, Check{14, Exact, u"4"},
-         Check{15, Exact, u"1"}),
+    shared::PropertiesItem,
     Item(15, Check{5, Lower, u"for"}, Check{6, Exact, u":="}, Check{7, Lower, u"to"},
          Check{8, Lower, u"do"}),
     Item(13, Check{9, Compact, u"varx,i:integer;"}),

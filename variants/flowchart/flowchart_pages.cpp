@@ -3,18 +3,13 @@
 
 #include "ui/content_checks.h"
 #include "variants/flowchart/flowchart_key.h"
+#include "variants/shared/shared_questions.h"
 
 namespace corvane::flowchart {
 namespace {
 
 using namespace corvane::ui;
-
-constexpr const char *Right = "ВЕРНО";
-
-// What a screen reader says of a short field's length limit, which the eye judges by the box.
-constexpr const char *OneDigit = "одна цифра";
-constexpr const char *OneSign = "один знак";
-constexpr const char *AtMostTwo = "не более 2 знаков";
+using namespace corvane::shared;
 
 // The flowchart in words, block by block as the picture shows it, for a student who cannot
 // see it; each field of the page is also described by its block.
@@ -103,9 +98,6 @@ constexpr Control ProgramPage[] = {
 
 // Basic instructions; the fields use the window's 11 px font. Each field is named after the
 // question beside it, so a screen reader says what it asks for.
-constexpr const char *AssignmentQuestion = "Запишите инструкцию ПРИСВАИВАНИЕ";
-constexpr const char *EmptyQuestion = "Запишите ПУСТУЮ инструкцию";
-constexpr const char *IntegerQuestion = "Запишите ТИП \"целое число\"";
 constexpr const char *TimesQuestion = "Запишите математический знак \"умножение\"";
 
 constexpr Control InstructionPage[] = {
@@ -116,11 +108,7 @@ constexpr Control InstructionPage[] = {
     Label("Label6", {44, 111, 234, 19}, EmptyQuestion, 16),
     Field("Edit2", {408, 111, 121, 19}).max(1).tab(1).described(OneSign).named(EmptyQuestion),
     Label("Label7", {44, 159, 217, 19}, IntegerQuestion, 16),
-    Field("Edit3", {408, 159, 121, 19})
-        .max(7)
-        .tab(2)
-        .described("не более 7 знаков")
-        .named(IntegerQuestion),
+    Field("Edit3", {408, 159, 121, 19}).max(7).tab(2).described(AtMostSeven).named(IntegerQuestion),
     Confirmation("Label10", {563, 160, 46, 18}, Right, 15),
     Label("Label14", {44, 207, 332, 19}, TimesQuestion, 16),
     Field("Edit4", {408, 207, 121, 19}).max(1).tab(3).described(OneSign).named(TimesQuestion),
@@ -155,56 +143,16 @@ constexpr Control InstructionPage[] = {
     Label("Label20", {593, 311, 81, 19}, "WriteLn (i);", 16),
 };
 
-// Properties of an algorithm. On screen the fields run Edit12, Edit14, Edit13, Edit15; the
-// tab key still visits them in number order. Each field is named after the description it
-// stands at.
-constexpr Control PropertiesPage[] = {
-    Label("Label25", {80, 32, 439, 23}, "Сопоставьте свойства алгоритма с их значением:", 19)
-        .navy(),
-    Label("Label26", {80, 80, 168, 23}, "1 - Дискретность", 19).inBold(),
-    Label("Label27", {80, 120, 255, 23}, "2 - Детерминированность", 19).inBold(),
-    Label("Label28", {80, 160, 209, 23}, "3 - Результативность", 19).inBold(),
-    Label("Label29", {80, 200, 148, 23}, "4 - Понятность", 19).inBold(),
-    Field("Edit12", {90, 282, 16, 29})
-        .font(19)
-        .max(1)
-        .tab(0)
-        .described(OneDigit)
-        .named("Номер свойства: исполнитель должен знать, какую команду выполнить следующей"),
-    Label("Label31", {112, 287, 504, 19},
-          "- исполнитель должен знать, какую команду выполнить следующей", 16),
-    Field("Edit14", {90, 331, 16, 29})
-        .font(19)
-        .max(1)
-        .tab(2)
-        .described(OneDigit)
-        .named("Номер свойства: алгоритм должен быть понятен исполнителю"),
-    Label("Label33", {112, 336, 350, 19}, "- алгоритм должен быть понятен исполнителю", 16),
-    Field("Edit13", {90, 379, 16, 29})
-        .font(19)
-        .max(1)
-        .tab(1)
-        .described(OneDigit)
-        .named("Номер свойства: преобразование объекта из начального состояния в конечное за "
-               "конечное число шагов"),
-    Label("Label32", {112, 384, 662, 19},
-          "- преобразование объекта из начального состояния в конечное за конечное число шагов",
-          16),
-    Field("Edit15", {90, 427, 16, 29})
-        .font(19)
-        .max(1)
-        .tab(3)
-        .described(OneDigit)
-        .named("Номер свойства: алгоритм состоит из отдельных команд"),
-    Label("Label30", {112, 432, 305, 19}, "- алгоритм состоит из отдельных команд", 16),
-    Confirmation("Label34", {372, 529, 131, 23}, "Введено верно", 19),
-};
+// The properties page both quizzes end with, its descriptions in this quiz's order.
+constexpr auto PropertiesPage
+    = shared::PropertiesPageWith({shared::NextCommandRow, shared::UnderstoodRow,
+                                  shared::FiniteStepsRow, shared::SeparateCommandsRow});
 
 // There is no TabSheet3 in this quiz.
 constexpr Page Pages[] = {
     {"TabSheet1", "1 Вопрос", ProgramPage, "Label12"},
     {"TabSheet2", "2 Вопрос", InstructionPage},
-    {"TabSheet4", "3 Вопрос", PropertiesPage, "Label25"},
+    {"TabSheet4", "3 Вопрос", PropertiesPage, shared::PropertiesTask},
 };
 
 static_assert(ContentIsConsistent(Pages, Key));
