@@ -3,6 +3,7 @@
 #include "ui/answer_field.h"
 
 #include <algorithm>
+#include <mutex>
 #include <utility>
 
 namespace corvane::ui {
@@ -215,11 +216,9 @@ void AnswerFieldAccessible::selectRange(int startOffset, int endOffset)
 
 void InstallAnswerFieldAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(AnswerFieldFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    // Every AnswerField asks for it as it is made; Qt needs the factory once per process.
+    static std::once_flag installed;
+    std::call_once(installed, [] { QAccessible::installFactory(AnswerFieldFactory); });
 }
 
 } // namespace corvane::ui

@@ -23,9 +23,9 @@ QColor ColourOf(Tint tint)
 {
     switch (tint) {
     case Tint::Green:
-        return QColor(0, 128, 0);
+        return QColor(Qt::darkGreen); // (0, 128, 0)
     case Tint::Navy:
-        return QColor(0, 0, 128);
+        return QColor(Qt::darkBlue); // (0, 0, 128)
     case Tint::WindowText:
         break;
     }

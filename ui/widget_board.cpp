@@ -129,7 +129,7 @@ void WidgetBoard::turnBarLabelRed(BarLabel role)
 {
     QLabel *label = barLabel(role);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    palette.setColor(QPalette::WindowText, Qt::red);
     label->setPalette(palette);
 }
 

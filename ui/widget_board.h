@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/quiz_board.h"
-#include "ui/field_accessibility.h"
+#include "ui/lock_announcer.h"
 
 #include <QString>
 

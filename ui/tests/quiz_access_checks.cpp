@@ -2,7 +2,7 @@
 #include "ui/engine_text.h"
 
 #include "ui/answer_field.h"
-#include "ui/field_accessibility.h"
+#include "ui/lock_announcer.h"
 #include "ui/tests/accessibility_recorder.h"
 #include "ui/tests/quiz_window_checks.h"
 #include "ui/unit1.h"

@@ -1,4 +1,4 @@
-#include "ui/field_accessibility.h"
+#include "ui/lock_announcer.h"
 
 #include "ui/answer_field.h"
 
