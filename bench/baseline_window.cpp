@@ -1,10 +1,14 @@
-// The floor of the toolkit: a bare window of the quiz window's size with nothing inside.
-//   bench_baseline [bare|timers|label-timers] [--idle SECONDS]
-// "timers" adds two empty timers of the quiz's intervals; "label-timers" has the 1000 ms one
-// rewrite a label's text, the least a countdown needs.
-#include "bench/first_frame_probe.h"
+// Yardsticks of the toolkit, each a window of the quiz window's size:
+//   bench_baseline [bare|one-label|timers|label-timers]
+// "bare" has nothing inside and draws no text; "one-label" adds one label in the quiz's built-in
+// Tahoma (the family the quiz window uses), the least any window with text pays (fontconfig's set-up and Qt's font database);
+// "timers" is the bare window with two empty timers of the quiz's intervals; "label-timers" has
+// the 1000 ms one rewrite the label's text, the least a countdown needs. Linked with the
+// first-frame probe.
+#include "ui/quiz_application.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
@@ -19,17 +23,23 @@ constexpr int CountdownIntervalMs = 1000;
 constexpr int CheckIntervalMs = 500;
 constexpr int StartSeconds = 600;
 constexpr int SecondsPerMinute = 60;
+constexpr int LabelFontPx = 19;
 
-enum class Mode { Bare, Timers, LabelTimers };
+enum class Mode { Bare, OneLabel, Timers, LabelTimers };
 
 Mode ModeOf(int argc, char **argv)
 {
+    constexpr struct {
+        const char *name;
+        Mode mode;
+    } Modes[] = {{"one-label", Mode::OneLabel},
+                 {"timers", Mode::Timers},
+                 {"label-timers", Mode::LabelTimers}};
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "timers") == 0) {
-            return Mode::Timers;
-        }
-        if (std::strcmp(argv[i], "label-timers") == 0) {
-            return Mode::LabelTimers;
+        for (const auto &mode : Modes) {
+            if (std::strcmp(argv[i], mode.name) == 0) {
+                return mode.mode;
+            }
         }
     }
     return Mode::Bare;
@@ -40,7 +50,6 @@ Mode ModeOf(int argc, char **argv)
 int main(int argc, char *argv[])
 {
     const Mode mode = ModeOf(argc, argv);
-    const corvane::bench::ProbeOptions options = corvane::bench::ParseProbeOptions(argc, argv);
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
 
@@ -49,11 +58,15 @@ int main(int argc, char *argv[])
 
     QLabel *label = nullptr;
     int secondsLeft = StartSeconds;
-    if (mode == Mode::LabelTimers) {
+    if (mode == Mode::OneLabel || mode == Mode::LabelTimers) {
+        corvane::ui::LoadBuiltInFonts();
+        QFont font(QString::fromLatin1(corvane::ui::TahomaFamily));
+        font.setPixelSize(LabelFontPx);
+        window.setFont(font);
         label = new QLabel(QStringLiteral("10:00"), &window);
         label->move(WindowWidth - 100, WindowHeight - 44);
     }
-    if (mode != Mode::Bare) {
+    if (mode == Mode::Timers || mode == Mode::LabelTimers) {
         auto *countdown = new QTimer(&window);
         countdown->setInterval(CountdownIntervalMs);
         countdown->setTimerType(Qt::PreciseTimer);
@@ -72,7 +85,6 @@ int main(int argc, char *argv[])
         check->start();
     }
 
-    corvane::bench::WatchFirstFrame(window, options);
     window.show();
     return app.exec();
 }

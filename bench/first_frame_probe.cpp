@@ -2,6 +2,8 @@
 
 #include "bench/launch_clock.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QMetaObject>
 #include <QObject>
@@ -12,7 +14,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <unistd.h>
 
 namespace corvane::bench {
@@ -20,6 +21,7 @@ namespace {
 
 constexpr long long MicrosPerSecond = 1'000'000;
 constexpr int MillisPerSecond = 1000;
+constexpr int SettleMs = 1000; // lets a deferred build and the first timer rounds pass
 
 long long CpuMicros()
 {
@@ -31,75 +33,106 @@ long long CpuMicros()
     return micros(usage.ru_utime) + micros(usage.ru_stime);
 }
 
+// Every sleep that ends in a wake-up is one voluntary context switch of the sleeping thread.
+long long VoluntarySwitches()
+{
+    long long total = 0;
+    const QStringList threads = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &thread : threads) {
+        const QByteArray path = QStringLiteral("/proc/self/task/%1/status").arg(thread).toLocal8Bit();
+        if (FILE *file = std::fopen(path.constData(), "r")) {
+            char line[256];
+            long long value = 0;
+            while (std::fgets(line, sizeof line, file) != nullptr) {
+                if (std::sscanf(line, "voluntary_ctxt_switches: %lld", &value) == 1) {
+                    total += value;
+                }
+            }
+            std::fclose(file);
+        }
+    }
+    return total;
+}
+
 [[noreturn]] void EndNow()
 {
     std::fflush(stdout);
-    // Skipping the teardown keeps it out of every figure, for the quizzes and the baseline alike.
+    // Skipping the teardown keeps it out of every figure, for the quizzes and the yardsticks.
     _exit(0);
+}
+
+int EnvironmentNumber(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value != nullptr ? std::atoi(value) : 0;
+}
+
+// Runs the countdown handler until the countdown timer stays off: the time-out.
+void RunOutTheClock(QWidget &window)
+{
+    auto *countdown = window.findChild<QTimer *>(QStringLiteral("Timer1"));
+    if (countdown == nullptr) {
+        return;
+    }
+    constexpr int MostTicks = 24 * 60 * 60;
+    for (int tick = 0; tick < MostTicks && countdown->isActive(); ++tick) {
+        QMetaObject::invokeMethod(&window, "Timer1Timer", Qt::DirectConnection);
+    }
 }
 
 class FirstFrameWatcher : public QObject
 {
 public:
-    FirstFrameWatcher(QWidget &window, const ProbeOptions &options)
-        : QObject(&window)
-        , m_options(options)
-    {
-        window.installEventFilter(this);
-    }
+    using QObject::QObject;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (!m_seen && event->type() == QEvent::Paint) {
-            m_seen = true;
-            watched->removeEventFilter(this);
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow()) {
+            qApp->removeEventFilter(this);
+            auto *window = static_cast<QWidget *>(watched);
             // Queued: the paint event is delivered while the frame is being composed; the
             // queued call runs once the frame has been flushed to the platform.
             QMetaObject::invokeMethod(
-                this, [this] { firstFrameShown(); }, Qt::QueuedConnection);
+                this, [this, window] { firstFrameShown(*window); }, Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
-    void firstFrameShown()
+    void firstFrameShown(QWidget &window)
     {
         const long long started = LaunchTimeNs();
         if (started > 0) {
             std::printf("first_frame_us=%lld\n", (MonotonicNs() - started) / 1000);
         }
-        if (m_options.idleSeconds <= 0) {
+        const int idleSeconds = EnvironmentNumber(IdleVariable);
+        if (idleSeconds <= 0) {
             EndNow();
         }
-        const long long cpuAtFirstFrame = CpuMicros();
-        QTimer::singleShot(m_options.idleSeconds * MillisPerSecond, Qt::PreciseTimer, this,
-                           [cpuAtFirstFrame] {
-                               std::printf("idle_cpu_us=%lld\n", CpuMicros() - cpuAtFirstFrame);
-                               EndNow();
-                           });
+        if (EnvironmentNumber(TimedOutVariable) != 0) {
+            RunOutTheClock(window);
+        }
+        QTimer::singleShot(SettleMs, Qt::PreciseTimer, this, [idleSeconds] {
+            const long long cpu = CpuMicros();
+            const long long switches = VoluntarySwitches();
+            QTimer::singleShot(idleSeconds * MillisPerSecond, Qt::PreciseTimer, qApp,
+                               [cpu, switches] {
+                                   std::printf("idle_cpu_us=%lld wakeups=%lld\n",
+                                               CpuMicros() - cpu, VoluntarySwitches() - switches);
+                                   EndNow();
+                               });
+        });
     }
-
-    ProbeOptions m_options;
-    bool m_seen = false;
 };
 
+void InstallProbe()
+{
+    qApp->installEventFilter(new FirstFrameWatcher(qApp));
+}
+
+Q_COREAPP_STARTUP_FUNCTION(InstallProbe)
+
 } // namespace
-
-ProbeOptions ParseProbeOptions(int argc, char **argv)
-{
-    ProbeOptions options;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--idle") == 0) {
-            options.idleSeconds = std::atoi(argv[i + 1]);
-        }
-    }
-    return options;
-}
-
-void WatchFirstFrame(QWidget &window, const ProbeOptions &options)
-{
-    new FirstFrameWatcher(window, options);
-}
-
 } // namespace corvane::bench

@@ -1,21 +1,23 @@
 #pragma once
 
-class QWidget;
+// The first-frame probe is linked into a measuring program as an object file and hooks itself
+// into the application while QApplication is constructed, so the program's own main block runs
+// unchanged: bench_corvane1 and bench_corvane2 are the shipped programs' main.cpp plus this.
+//
+// At the first paint of a top-level window it waits for that frame to be flushed, prints
+// "first_frame_us=<n>" (the time since bench_launch started the process) and ends the process
+// at once (no teardown is measured). The environment chooses a longer run instead:
+//
+//   CORVANE_BENCH_IDLE=<s>       stay idle for s seconds after the first frame (after a settling
+//                                second), then print "idle_cpu_us=<n> wakeups=<n>": CPU time and
+//                                voluntary context switches of all threads over those seconds.
+//   CORVANE_BENCH_TIMED_OUT=1    before the idle period, run the window's countdown handler
+//                                ("Timer1Timer") until its timer "Timer1" stops: the quiz's
+//                                time is over, as after a real run.
 
 namespace corvane::bench {
 
-// What a measuring program does once its window has shown its first frame.
-struct ProbeOptions {
-    int idleSeconds = 0; // 0: end at the first frame; otherwise stay idle this long, then end
-};
-
-// Reads "--idle SECONDS" from the command line of a measuring program.
-ProbeOptions ParseProbeOptions(int argc, char **argv);
-
-// Watches the window for its first paint. Right after that frame has been flushed it prints
-// "first_frame_us=<n>", the time since bench_launch started the process, and either ends the
-// process at once (no teardown is measured) or, for an idle run, prints "idle_cpu_us=<n>", the
-// CPU time the process used while idle, and then ends.
-void WatchFirstFrame(QWidget &window, const ProbeOptions &options);
+inline constexpr const char *IdleVariable = "CORVANE_BENCH_IDLE";
+inline constexpr const char *TimedOutVariable = "CORVANE_BENCH_TIMED_OUT";
 
 } // namespace corvane::bench

@@ -128,12 +128,15 @@ int RunQuiz(const char *programPath, const QuizContent &content)
     DisplayConnectionGuard displayGuard(programPath);
     QApplication app(argc, argv);
     displayGuard.Release();
-    app.setWindowIcon(AppIcon());
     // Lets the desktop match the window to the program's .desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
     LoadBuiltInFonts();
 
-    TForm1 Form1(content);
+    // The pages not shown and the icon wait until the first frame is out: decoding the icon's
+    // bitmaps (and Qt's look for image plugins) and building hidden pages would only delay it.
+    TForm1 Form1(content, TForm1::Build::ShownPageFirst);
+    QObject::connect(&Form1, &TForm1::firstFrameShown, &app,
+                     [] { QApplication::setWindowIcon(AppIcon()); });
     ShowCentred(Form1);
     return app.exec();
 }

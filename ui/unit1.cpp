@@ -10,6 +10,7 @@
 #include "ui/window_accessibility.h"
 #include "ui/window_texts.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QTabWidget>
@@ -50,6 +51,11 @@ QTimer *NamedTimer(QObject *owner, const char *name, int intervalMs)
 } // namespace
 
 TForm1::TForm1(const QuizContent &content, QWidget *parent)
+    : TForm1(content, Build::Whole, parent)
+{
+}
+
+TForm1::TForm1(const QuizContent &content, Build build, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
     , m_content(content)
@@ -68,7 +74,7 @@ TForm1::TForm1(const QuizContent &content, QWidget *parent)
     setFixedSize(ClientWidth, ClientHeight);
 
     buildBar();
-    buildPages();
+    buildPages(build);
 
     // The countdown must never run fast: a precise timer never fires early.
     Timer1 = NamedTimer(this, "Timer1", CountdownIntervalMs);
@@ -105,15 +111,24 @@ void TForm1::buildBar()
                                       GradeValueLeft));
 }
 
-void TForm1::buildPages()
+void TForm1::buildPages(Build build)
 {
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(0, 0, ClientWidth, ClientHeight - BarHeight);
-    for (const Page &page : m_content.pages) {
+    m_pageBuilt.assign(m_content.pages.size(), false);
+    for (std::size_t i = 0; i < m_content.pages.size(); ++i) {
+        const Page &page = m_content.pages[i];
         // Parented before it is built, so its controls measure their text in the window's font.
         auto *sheet = new QuizPage(PageControl1);
-        BuildPage(sheet, page, m_content, m_board);
+        sheet->setObjectName(QString::fromLatin1(page.name));
+        m_sheets.push_back(sheet);
+        if (i == 0 || build == Build::Whole) {
+            buildPage(static_cast<int>(i));
+        } else {
+            // Shown only by a page switch; its controls must be there before it is.
+            sheet->installEventFilter(this);
+        }
         PageControl1->addTab(sheet, QString::fromUtf8(page.caption));
     }
     PageControl1->setCurrentIndex(0);
@@ -122,6 +137,62 @@ void TForm1::buildPages()
     for (const AnswerItem &item : m_content.quiz.items) {
         m_board.addItem(item);
     }
+    if (build == Build::Whole) {
+        finishBuilding();
+    }
+}
+
+void TForm1::buildPage(int index)
+{
+    QWidget *sheet = m_sheets[index];
+    BuildPage(sheet, m_content.pages[index], m_content, m_board);
+    m_pageBuilt[index] = true;
+    if (sheet->isVisible()) {
+        // Built while it is being shown: what Qt shows with a page must be shown by hand.
+        for (QWidget *child : sheet->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+                child->show();
+            }
+        }
+    }
+}
+
+void TForm1::finishBuilding()
+{
+    if (m_complete) {
+        return;
+    }
+    for (std::size_t i = 0; i < m_pageBuilt.size(); ++i) {
+        if (!m_pageBuilt[i]) {
+            buildPage(static_cast<int>(i));
+        }
+    }
+    m_complete = true;
+}
+
+bool TForm1::event(QEvent *event)
+{
+    if (m_framePending && event->type() == QEvent::Paint) {
+        m_framePending = false;
+        // Queued: it runs once the frame being painted has been flushed to the platform.
+        QMetaObject::invokeMethod(this, &TForm1::afterFirstFrame, Qt::QueuedConnection);
+    }
+    return QWidget::event(event);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show) {
+        watched->removeEventFilter(this);
+        finishBuilding();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::afterFirstFrame()
+{
+    finishBuilding();
+    emit firstFrameShown();
 }
 
 void TForm1::FormCreate()
@@ -131,15 +202,25 @@ void TForm1::FormCreate()
 
 void TForm1::Timer1Timer()
 {
+    finishBuilding();
     Timer1->stop();
     if (Tick(m_content.quiz, m_clock, m_board) == TickResult::Rearm) {
         Timer1->start();
+        return;
     }
+    // Every field is locked and the grade is final: nothing is left to check, and the program
+    // stops waking up.
+    m_timeOver = true;
+    Timer2->stop();
 }
 
 void TForm1::Timer2Timer()
 {
+    finishBuilding();
     Timer2->stop();
+    if (m_timeOver) {
+        return;
+    }
     CheckPass(m_content.quiz, m_board, CorrectCount);
     Timer2->start();
 }

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QFrame;
 class QLabel;
 class QTabWidget;
@@ -26,19 +28,43 @@ public:
     static constexpr int CountdownIntervalMs = 1000;
     static constexpr int CheckIntervalMs = 500;
 
+    // How much of the window the constructor builds.
+    enum class Build {
+        Whole,            // every page, before the constructor returns
+        ShownPageFirst,   // the bar and the shown page; the rest right after the first frame
+    };
+
     explicit TForm1(const QuizContent &content, QWidget *parent = nullptr);
+    TForm1(const QuizContent &content, Build build, QWidget *parent = nullptr);
+
+    // Builds the pages not built yet, at once; nothing when every page is built. A window built
+    // ShownPageFirst does it itself as soon as its first frame is out, before any countdown
+    // tick or check pass, and when a page not built yet is about to be shown, so no input,
+    // check or page switch ever meets a missing field. Tests and tools that reach into a
+    // hidden page before the event loop has run call it.
+    void finishBuilding();
 
     const WidgetBoard &board() const { return m_board; }
     int correctCount() const { return CorrectCount; }
+
+signals:
+    // The window's first frame has been drawn and handed to the platform.
+    void firstFrameShown();
 
 public slots:
     void FormCreate();
     void Timer1Timer(); // countdown
     void Timer2Timer(); // check pass
 
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildBar();
-    void buildPages();
+    void buildPages(Build build);
+    void buildPage(int index);
+    void afterFirstFrame();
 
     const QuizContent &m_content;
     WidgetBoard m_board;
@@ -49,6 +75,12 @@ private:
     QTabWidget *PageControl1 = nullptr;
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
+
+    std::vector<QWidget *> m_sheets; // by page index
+    std::vector<bool> m_pageBuilt;
+    bool m_complete = false;       // every page built
+    bool m_framePending = true;    // no frame drawn yet
+    bool m_timeOver = false;
 };
 
 } // namespace corvane::ui
