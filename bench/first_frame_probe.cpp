@@ -37,9 +37,11 @@ long long CpuMicros()
 long long VoluntarySwitches()
 {
     long long total = 0;
-    const QStringList threads = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList threads
+        = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &thread : threads) {
-        const QByteArray path = QStringLiteral("/proc/self/task/%1/status").arg(thread).toLocal8Bit();
+        const QByteArray path
+            = QStringLiteral("/proc/self/task/%1/status").arg(thread).toLocal8Bit();
         if (FILE *file = std::fopen(path.constData(), "r")) {
             char line[256];
             long long value = 0;
@@ -119,8 +121,9 @@ private:
             const long long switches = VoluntarySwitches();
             QTimer::singleShot(idleSeconds * MillisPerSecond, Qt::PreciseTimer, qApp,
                                [cpu, switches] {
-                                   std::printf("idle_cpu_us=%lld wakeups=%lld\n",
-                                               CpuMicros() - cpu, VoluntarySwitches() - switches);
+                                   // Less the one wake-up that ends the period.
+                                   std::printf("idle_cpu_us=%lld wakeups=%lld\n", CpuMicros() - cpu,
+                                               VoluntarySwitches() - switches - 1);
                                    EndNow();
                                });
         });

@@ -40,8 +40,7 @@ public:
     Picture(PicturePainter painter, QWidget *parent)
         : QWidget(parent)
         , m_painter(painter)
-    {
-    }
+    {}
 
 protected:
     void paintEvent(QPaintEvent *) override

@@ -52,8 +52,7 @@ QTimer *NamedTimer(QObject *owner, const char *name, int intervalMs)
 
 TForm1::TForm1(const QuizContent &content, QWidget *parent)
     : TForm1(content, Build::Whole, parent)
-{
-}
+{}
 
 TForm1::TForm1(const QuizContent &content, Build build, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint

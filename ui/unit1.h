@@ -30,8 +30,8 @@ public:
 
     // How much of the window the constructor builds.
     enum class Build {
-        Whole,            // every page, before the constructor returns
-        ShownPageFirst,   // the bar and the shown page; the rest right after the first frame
+        Whole,          // every page, before the constructor returns
+        ShownPageFirst, // the bar and the shown page; the rest right after the first frame
     };
 
     explicit TForm1(const QuizContent &content, QWidget *parent = nullptr);
@@ -78,8 +78,8 @@ private:
 
     std::vector<QWidget *> m_sheets; // by page index
     std::vector<bool> m_pageBuilt;
-    bool m_complete = false;       // every page built
-    bool m_framePending = true;    // no frame drawn yet
+    bool m_complete = false;    // every page built
+    bool m_framePending = true; // no frame drawn yet
     bool m_timeOver = false;
 };
 
