@@ -231,7 +231,9 @@ void Start()
     }
     script.started = true;
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, script.window, End);
-    Begin();
+    // A student acts on what the window shows: the script begins at its first frame, when the
+    // pages not shown at first are being built.
+    QObject::connect(script.window, &TForm1::firstFrameShown, script.window, Begin);
 }
 
 // Called as the program's QApplication is constructed, before its window exists.

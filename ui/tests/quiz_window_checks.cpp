@@ -8,11 +8,13 @@
 #include <QClipboard>
 #include <QFrame>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdlib>
+#include <memory>
 
 Q_DECLARE_METATYPE(const corvane::ui::Control *)
 
@@ -24,6 +26,22 @@ constexpr int WindowFontPx = 11;
 AnswerField *FieldOf(const TForm1 &window, FieldId id)
 {
     return Child<AnswerField>(window, NameOf("Edit", id));
+}
+
+// A window as the program opens it (the pages not shown are built after the first frame) or
+// built whole, shown, with the countdown held so that both show the same time whenever grabbed.
+std::unique_ptr<TForm1> ShownWindow(const QuizContent &content, TForm1::Build build)
+{
+    auto window = std::make_unique<TForm1>(content, build);
+    Child<QTimer>(*window, QStringLiteral("Timer1"))->stop();
+    window->show();
+    return window;
+}
+
+QImage PageImage(TForm1 &window, int page)
+{
+    Child<QTabWidget>(window, QStringLiteral("PageControl1"))->setCurrentIndex(page);
+    return window.grab().toImage();
 }
 
 } // namespace
@@ -392,13 +410,15 @@ void QuizWindowChecks::timeOutLocksEverythingAndFreezesTheGrade()
     for (AnswerField *field : w.findChildren<AnswerField *>()) {
         QVERIFY2(field->isReadOnly(), qPrintable(field->objectName()));
     }
+    // Nothing is left to check: neither timer wakes the program again.
     QVERIFY(!Child<QTimer>(w, QStringLiteral("Timer1"))->isActive());
-    QVERIFY(Child<QTimer>(w, QStringLiteral("Timer2"))->isActive());
+    QVERIFY(!Child<QTimer>(w, QStringLiteral("Timer2"))->isActive());
     // The grade's colour at the time-out is judged in the painted window (QuizPaintChecks).
 
     for (int pass = 0; pass < 3; ++pass) {
         w.Timer2Timer();
     }
+    QVERIFY(!Child<QTimer>(w, QStringLiteral("Timer2"))->isActive());
     QCOMPARE(w.correctCount(), 1);
     QCOMPARE(grade->text(), m_expected.gradesByCount.value(1));
     QVERIFY(Child(w, NameOf("Label", items[0].confirmation))->isHidden());
@@ -440,6 +460,88 @@ void QuizWindowChecks::lockedFieldRefusesEditing()
     }
     TypeText(field, typed);
     QCOMPARE(field->text(), judged);
+}
+
+void QuizWindowChecks::shippedBuildShowsTheSamePages_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("afterFirstFrame");
+    for (qsizetype page = 0; page < m_expected.pageNames.size(); ++page) {
+        QTest::addRow("page %d, switched to at once", int(page + 1)) << int(page) << false;
+        QTest::addRow("page %d, after the first frame", int(page + 1)) << int(page) << true;
+    }
+}
+
+// The program builds the pages it does not show after its first frame, or at once when one is
+// switched to before that; either way every page looks exactly as when built whole.
+void QuizWindowChecks::shippedBuildShowsTheSamePages()
+{
+    QFETCH(int, page);
+    QFETCH(bool, afterFirstFrame);
+    m_window.reset();
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0); // a steady cursor wherever a field has the focus
+    const auto grabPage = [&](TForm1::Build build) {
+        const std::unique_ptr<TForm1> window = ShownWindow(m_content, build);
+        if (afterFirstFrame) {
+            QSignalSpy shown(window.get(), &TForm1::firstFrameShown);
+            if (!shown.wait()) {
+                return QImage();
+            }
+        }
+        return PageImage(*window, page);
+    };
+    const QImage whole = grabPage(TForm1::Build::Whole);
+    const QImage shipped = grabPage(TForm1::Build::ShownPageFirst);
+    QApplication::setCursorFlashTime(flashTime);
+    QVERIFY(!whole.isNull());
+    QCOMPARE(shipped.size(), whole.size());
+    QVERIFY(shipped == whole);
+}
+
+// A tab click before the first frame shows a page not built yet: the focus must still move
+// from the page left to the first field of the page shown, as Qt does between built pages.
+void QuizWindowChecks::shippedBuildPageSwitchedToEarlyTakesTheFocus()
+{
+    m_window.reset();
+    const std::unique_ptr<TForm1> window = ShownWindow(m_content, TForm1::Build::ShownPageFirst);
+    auto *pages = Child<QTabWidget>(*window, QStringLiteral("PageControl1"));
+    Child(*window, m_expected.tabOrders[0].first())->setFocus();
+    for (qsizetype page = 1; page < m_expected.tabOrders.size(); ++page) {
+        pages->setCurrentIndex(int(page));
+        QVERIFY(window->focusWidget() != nullptr);
+        QCOMPARE(window->focusWidget()->objectName(), m_expected.tabOrders[page].first());
+    }
+    QCOMPARE(window->findChildren<AnswerField *>().size(), m_expected.fieldCount);
+}
+
+void QuizWindowChecks::shippedBuildHasEveryFieldForTheFirstTimer_data()
+{
+    QTest::addColumn<bool>("countdown");
+    QTest::newRow("check pass") << false;
+    QTest::newRow("countdown tick") << true;
+}
+
+// A window that never got to draw (minimised, covered) still meets its first check pass or
+// countdown tick with every field there.
+void QuizWindowChecks::shippedBuildHasEveryFieldForTheFirstTimer()
+{
+    QFETCH(bool, countdown);
+    m_window.reset();
+    TForm1 window(m_content, TForm1::Build::ShownPageFirst);
+    if (countdown) {
+        window.Timer1Timer();
+    } else {
+        window.Timer2Timer();
+    }
+    QCOMPARE(window.findChildren<AnswerField *>().size(), m_expected.fieldCount);
+    for (const AnswerItem &item : m_content.quiz.items) {
+        TypeAnswers(window, item);
+    }
+    window.Timer2Timer();
+    QCOMPARE(window.correctCount(), int(m_content.quiz.items.size()));
+    QCOMPARE(Child<QLabel>(window, QStringLiteral("Label4"))->text(),
+             m_expected.gradesByCount.value(int(m_content.quiz.items.size())));
 }
 
 } // namespace corvane::ui::testing

@@ -66,6 +66,11 @@ private slots:
     void timeOutLocksEverythingAndFreezesTheGrade();
     void lockedFieldRefusesEditing_data();
     void lockedFieldRefusesEditing();
+    void shippedBuildShowsTheSamePages_data();
+    void shippedBuildShowsTheSamePages();
+    void shippedBuildPageSwitchedToEarlyTakesTheFocus();
+    void shippedBuildHasEveryFieldForTheFirstTimer_data();
+    void shippedBuildHasEveryFieldForTheFirstTimer();
 
 private:
     const QuizContent &m_content;
