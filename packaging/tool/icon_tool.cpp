@@ -23,7 +23,8 @@ constexpr int MaximumSize = 1024;
 const char *const Usage = "usage:\n"
                           "  corvane_icon_tool png <source.svg> <pixels> <out.png>\n"
                           "  corvane_icon_tool ico <out.ico> <image.png>...\n"
-                          "  corvane_icon_tool icns <out.icns> <image.png>...\n";
+                          "  corvane_icon_tool icns <out.icns> <image.png>...\n"
+                          "  corvane_icon_tool pixels <image.png> <out.rgba>\n";
 
 QImage Render(const QString &svgPath, int pixels)
 {
@@ -92,6 +93,19 @@ int Run(const QStringList &args)
             throw std::runtime_error("not a size: " + args[2].toStdString());
         }
         SaveImage(args[3], Render(args[1], pixels));
+        return 0;
+    }
+    if (command == QLatin1String("pixels") && args.size() == 3) {
+        // The bytes R, G, B, A of each pixel, premultiplied, row after row: what the programs
+        // hand to Qt as they are, with no image decoder (and no search for image plug-ins).
+        const QImage image
+            = LoadImages({args[1]}).first().convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+        QByteArray bytes;
+        for (int y = 0; y < image.height(); ++y) {
+            bytes.append(reinterpret_cast<const char *>(image.constScanLine(y)),
+                         static_cast<qsizetype>(image.width()) * 4);
+        }
+        Save(args[2], bytes);
         return 0;
     }
     if (command == QLatin1String("ico") && args.size() >= 3) {
