@@ -3,7 +3,6 @@
 #include "bench/launch_clock.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEvent>
 #include <QMetaObject>
 #include <QObject>
@@ -33,27 +32,13 @@ long long CpuMicros()
     return micros(usage.ru_utime) + micros(usage.ru_stime);
 }
 
-// Every sleep that ends in a wake-up is one voluntary context switch of the sleeping thread.
+// Every sleep that ends in a wake-up is one voluntary context switch of the sleeping thread;
+// the kernel sums them over all threads, those that have ended included.
 long long VoluntarySwitches()
 {
-    long long total = 0;
-    const QStringList threads
-        = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString &thread : threads) {
-        const QByteArray path
-            = QStringLiteral("/proc/self/task/%1/status").arg(thread).toLocal8Bit();
-        if (FILE *file = std::fopen(path.constData(), "r")) {
-            char line[256];
-            long long value = 0;
-            while (std::fgets(line, sizeof line, file) != nullptr) {
-                if (std::sscanf(line, "voluntary_ctxt_switches: %lld", &value) == 1) {
-                    total += value;
-                }
-            }
-            std::fclose(file);
-        }
-    }
-    return total;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_nvcsw;
 }
 
 [[noreturn]] void EndNow()

@@ -10,7 +10,8 @@
 //
 //   CORVANE_BENCH_IDLE=<s>       stay idle for s seconds after the first frame (after a settling
 //                                second), then print "idle_cpu_us=<n> wakeups=<n>": CPU time and
-//                                voluntary context switches of all threads over those seconds,
+//                                voluntary context switches of all threads (ended ones too)
+//                                over those seconds,
 //                                less the probe's own wake-up that ends them.
 //   CORVANE_BENCH_TIMED_OUT=1    before the idle period, run the window's countdown handler
 //                                ("Timer1Timer") until its timer "Timer1" stops: the quiz's
