@@ -1,7 +1,8 @@
 // Yardsticks of the toolkit, each a window of the quiz window's size:
 //   bench_baseline [bare|one-label|timers|label-timers]
 // "bare" has nothing inside and draws no text; "one-label" adds one label in the quiz's built-in
-// Tahoma (the family the quiz window uses), the least any window with text pays (fontconfig's set-up and Qt's font database);
+// Tahoma, loaded as the quizzes load their fonts: the least any window with text pays
+// (fontconfig's set-up and Qt's font database);
 // "timers" is the bare window with two empty timers of the quiz's intervals; "label-timers" has
 // the 1000 ms one rewrite the label's text, the least a countdown needs. Linked with the
 // first-frame probe.
