@@ -132,8 +132,8 @@ int RunQuiz(const char *programPath, const QuizContent &content)
     QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
     LoadBuiltInFonts();
 
-    // The pages not shown and the icon wait until the first frame is out: decoding the icon's
-    // bitmaps (and Qt's look for image plugins) and building hidden pages would only delay it.
+    // The pages not shown and the icon wait until the first frame is out: building hidden
+    // pages and handing the icon's bitmaps to the platform would only delay it.
     TForm1 Form1(content, TForm1::Build::ShownPageFirst);
     QObject::connect(&Form1, &TForm1::firstFrameShown, &app,
                      [] { QApplication::setWindowIcon(AppIcon()); });
