@@ -56,12 +56,15 @@ void UsePageLook()
 
 QList<QImage> RenderPages(const ui::QuizContent &content, PageState state)
 {
-    ui::TForm1 window(content);
+    // Built as the program builds it: the pages not shown follow the first frame.
+    ui::TForm1 window(content, ui::TForm1::Build::ShownPageFirst);
     for (QTimer *timer : window.findChildren<QTimer *>()) {
         timer->stop();
     }
     window.show();
     QApplication::processEvents();
+    // The build queued by the first frame, should this turn of the event loop have missed it.
+    window.finishBuilding();
     if (state == PageState::AllRight) {
         AnswerEverything(window, content);
     }
