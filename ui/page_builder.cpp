@@ -106,6 +106,18 @@ QWidget *MakeFrameOrPicture(QWidget *page, const Control &control, const QuizCon
     return widget;
 }
 
+// A label that starts hidden and that no field is laid over: nothing on the page depends on it
+// until its item is judged right.
+bool CanWait(const Page &page, const Control &control)
+{
+    if (control.kind != ControlKind::Label || !control.hidden) {
+        return false;
+    }
+    return std::none_of(page.controls.begin(), page.controls.end(), [&](const Control &other) {
+        return other.coversLabel != nullptr && std::strcmp(other.coversLabel, control.name) == 0;
+    });
+}
+
 } // namespace
 
 int TextLineHeight(const QWidget &widget)
@@ -139,7 +151,8 @@ QFont ControlFont(const QFont &base, const Control &control)
     return font;
 }
 
-void BuildPage(QWidget *sheet, const Page &page, const QuizContent &content, WidgetBoard &board)
+void BuildPage(QWidget *sheet, const Page &page, const QuizContent &content, WidgetBoard &board,
+               HiddenLabels hiddenLabels)
 {
     sheet->setObjectName(QString::fromLatin1(page.name));
     sheet->setAccessibleName(QString::fromUtf8(page.caption));
@@ -149,6 +162,9 @@ void BuildPage(QWidget *sheet, const Page &page, const QuizContent &content, Wid
     for (const Control &control : page.controls) {
         switch (control.kind) {
         case ControlKind::Label: {
+            if (hiddenLabels == HiddenLabels::Later && CanWait(page, control)) {
+                break;
+            }
             QLabel *label = MakeLabel(sheet, control);
             labels.insert(QByteArray(control.name), label);
             board.addLabel(NumberInName(control.name), label);
@@ -188,6 +204,39 @@ void BuildPage(QWidget *sheet, const Page &page, const QuizContent &content, Wid
               [](const auto &a, const auto &b) { return a.first->tabOrder < b.first->tabOrder; });
     for (std::size_t i = 1; i < fields.size(); ++i) {
         QWidget::setTabOrder(fields[i - 1].second, fields[i].second);
+    }
+}
+
+void BuildHiddenLabels(QWidget *sheet, const Page &page, WidgetBoard &board)
+{
+    const std::span<const Control> controls = page.controls;
+    const auto child = [sheet](const Control &control) {
+        return sheet->findChild<QWidget *>(QString::fromLatin1(control.name),
+                                           Qt::FindDirectChildrenOnly);
+    };
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (!CanWait(page, controls[i])) {
+            continue;
+        }
+        QLabel *label = MakeLabel(sheet, controls[i]);
+        board.addLabel(NumberInName(controls[i].name), label);
+        // The place BuildPage would have given it, in the drawing order and among the page's
+        // children: under the next control of the table that is not a field, or else under
+        // the fields, which lie over everything else.
+        QWidget *above = nullptr;
+        for (std::size_t j = i + 1; j < controls.size() && above == nullptr; ++j) {
+            if (controls[j].kind != ControlKind::Field && !CanWait(page, controls[j])) {
+                above = child(controls[j]);
+            }
+        }
+        for (std::size_t j = 0; j < controls.size() && above == nullptr; ++j) {
+            if (controls[j].kind == ControlKind::Field) {
+                above = child(controls[j]);
+            }
+        }
+        if (above != nullptr) {
+            label->stackUnder(above);
+        }
     }
 }
 

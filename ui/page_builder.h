@@ -11,9 +11,19 @@ namespace corvane::ui {
 
 class WidgetBoard;
 
+enum class HiddenLabels {
+    Now,   // with the rest of the page
+    Later, // left for BuildHiddenLabels: nothing shows them before an item is judged right
+};
+
 // Creates one page's widgets from its table, registers fields and confirmation labels with
 // the board, and sets the page's tab order.
-void BuildPage(QWidget *sheet, const Page &page, const QuizContent &content, WidgetBoard &board);
+void BuildPage(QWidget *sheet, const Page &page, const QuizContent &content, WidgetBoard &board,
+               HiddenLabels hiddenLabels = HiddenLabels::Now);
+
+// Builds the hidden labels that BuildPage(..., HiddenLabels::Later) left out, each where
+// BuildPage would have put it.
+void BuildHiddenLabels(QWidget *sheet, const Page &page, WidgetBoard &board);
 
 // The window's font at a control's pixel size and style.
 QFont ControlFont(const QFont &base, const Control &control);

@@ -122,8 +122,13 @@ void TForm1::buildPages(Build build)
         auto *sheet = new QuizPage(PageControl1);
         sheet->setObjectName(QString::fromLatin1(page.name));
         m_sheets.push_back(sheet);
-        if (i == 0 || build == Build::Whole) {
+        if (build == Build::Whole) {
             buildPage(static_cast<int>(i));
+        } else if (i == 0) {
+            // The first frame shows no confirmation: those come with the other pages.
+            BuildPage(sheet, page, m_content, m_board, HiddenLabels::Later);
+            m_pageBuilt[i] = true;
+            m_hiddenLabelsLeft = true;
         } else {
             // Shown only by a page switch; its controls must be there before it is.
             sheet->installEventFilter(this);
@@ -160,6 +165,10 @@ void TForm1::finishBuilding()
 {
     if (m_complete) {
         return;
+    }
+    if (m_hiddenLabelsLeft) {
+        m_hiddenLabelsLeft = false;
+        BuildHiddenLabels(m_sheets[0], m_content.pages[0], m_board);
     }
     for (std::size_t i = 0; i < m_pageBuilt.size(); ++i) {
         if (!m_pageBuilt[i]) {

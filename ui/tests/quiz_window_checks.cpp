@@ -515,6 +515,31 @@ void QuizWindowChecks::shippedBuildPageSwitchedToEarlyTakesTheFocus()
     QCOMPARE(window->findChildren<AnswerField *>().size(), m_expected.fieldCount);
 }
 
+// The order of a page's controls is the order they are drawn in (a confirmation over a frame)
+// and the order a screen reader walks them: the controls built after the first frame must take
+// the places the whole build gives them.
+void QuizWindowChecks::shippedBuildStacksTheControlsInTheSameOrder()
+{
+    m_window.reset();
+    const auto order = [](const TForm1 &window) {
+        QList<QStringList> pages;
+        const auto *tabs = Child<QTabWidget>(window, QStringLiteral("PageControl1"));
+        for (int page = 0; page < tabs->count(); ++page) {
+            QStringList names;
+            for (const QObject *child : tabs->widget(page)->children()) {
+                names << child->objectName();
+            }
+            pages << names;
+        }
+        return pages;
+    };
+    const TForm1 whole(m_content);
+    const std::unique_ptr<TForm1> shipped = ShownWindow(m_content, TForm1::Build::ShownPageFirst);
+    QSignalSpy shown(shipped.get(), &TForm1::firstFrameShown);
+    QVERIFY(shown.wait());
+    QCOMPARE(order(*shipped), order(whole));
+}
+
 void QuizWindowChecks::shippedBuildHasEveryFieldForTheFirstTimer_data()
 {
     QTest::addColumn<bool>("countdown");

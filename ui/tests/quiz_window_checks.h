@@ -69,6 +69,7 @@ private slots:
     void shippedBuildShowsTheSamePages_data();
     void shippedBuildShowsTheSamePages();
     void shippedBuildPageSwitchedToEarlyTakesTheFocus();
+    void shippedBuildStacksTheControlsInTheSameOrder();
     void shippedBuildHasEveryFieldForTheFirstTimer_data();
     void shippedBuildHasEveryFieldForTheFirstTimer();
 
