@@ -55,9 +55,9 @@ void ApplyLook(QWidget *widget, const Control &control)
     }
 }
 
-QLabel *MakeLabel(QWidget *page, const Control &control)
+// Gives a label made by NewLabel its text, look, place and size.
+void DressLabel(QLabel *label, const Control &control)
 {
-    auto *label = new QLabel(page);
     // Listing lines such as "if a<b then" are program text, never markup.
     label->setTextFormat(Qt::PlainText);
     label->setText(QString::fromUtf8(control.text));
@@ -74,6 +74,13 @@ QLabel *MakeLabel(QWidget *page, const Control &control)
     } else {
         FitLabelToText(label);
     }
+}
+
+// The label itself, in its place among the page's controls, still without text.
+QLabel *NewLabel(QWidget *page, const Control &control)
+{
+    auto *label = new QLabel(page);
+    label->setObjectName(QString::fromLatin1(control.name));
     label->setHidden(control.hidden);
     return label;
 }
@@ -162,10 +169,11 @@ void BuildPage(QWidget *sheet, const Page &page, const QuizContent &content, Wid
     for (const Control &control : page.controls) {
         switch (control.kind) {
         case ControlKind::Label: {
-            if (hiddenLabels == HiddenLabels::Later && CanWait(page, control)) {
-                break;
+            QLabel *label = NewLabel(sheet, control);
+            // Sizing a label lays out its text; one nobody sees yet can have that done later.
+            if (hiddenLabels == HiddenLabels::Now || !CanWait(page, control)) {
+                DressLabel(label, control);
             }
-            QLabel *label = MakeLabel(sheet, control);
             labels.insert(QByteArray(control.name), label);
             board.addLabel(NumberInName(control.name), label);
             break;
@@ -207,35 +215,13 @@ void BuildPage(QWidget *sheet, const Page &page, const QuizContent &content, Wid
     }
 }
 
-void BuildHiddenLabels(QWidget *sheet, const Page &page, WidgetBoard &board)
+void DressHiddenLabels(QWidget *sheet, const Page &page)
 {
-    const std::span<const Control> controls = page.controls;
-    const auto child = [sheet](const Control &control) {
-        return sheet->findChild<QWidget *>(QString::fromLatin1(control.name),
-                                           Qt::FindDirectChildrenOnly);
-    };
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (!CanWait(page, controls[i])) {
-            continue;
-        }
-        QLabel *label = MakeLabel(sheet, controls[i]);
-        board.addLabel(NumberInName(controls[i].name), label);
-        // The place BuildPage would have given it, in the drawing order and among the page's
-        // children: under the next control of the table that is not a field, or else under
-        // the fields, which lie over everything else.
-        QWidget *above = nullptr;
-        for (std::size_t j = i + 1; j < controls.size() && above == nullptr; ++j) {
-            if (controls[j].kind != ControlKind::Field && !CanWait(page, controls[j])) {
-                above = child(controls[j]);
-            }
-        }
-        for (std::size_t j = 0; j < controls.size() && above == nullptr; ++j) {
-            if (controls[j].kind == ControlKind::Field) {
-                above = child(controls[j]);
-            }
-        }
-        if (above != nullptr) {
-            label->stackUnder(above);
+    for (const Control &control : page.controls) {
+        if (CanWait(page, control)) {
+            DressLabel(sheet->findChild<QLabel *>(QString::fromLatin1(control.name),
+                                                  Qt::FindDirectChildrenOnly),
+                       control);
         }
     }
 }

@@ -13,7 +13,8 @@ class WidgetBoard;
 
 enum class HiddenLabels {
     Now,   // with the rest of the page
-    Later, // left for BuildHiddenLabels: nothing shows them before an item is judged right
+    Later, // made, but their text set and sized by DressHiddenLabels: nothing shows them before
+           // an item is judged right
 };
 
 // Creates one page's widgets from its table, registers fields and confirmation labels with
@@ -21,9 +22,8 @@ enum class HiddenLabels {
 void BuildPage(QWidget *sheet, const Page &page, const QuizContent &content, WidgetBoard &board,
                HiddenLabels hiddenLabels = HiddenLabels::Now);
 
-// Builds the hidden labels that BuildPage(..., HiddenLabels::Later) left out, each where
-// BuildPage would have put it.
-void BuildHiddenLabels(QWidget *sheet, const Page &page, WidgetBoard &board);
+// Gives the hidden labels that BuildPage(..., HiddenLabels::Later) made their text and size.
+void DressHiddenLabels(QWidget *sheet, const Page &page);
 
 // The window's font at a control's pixel size and style.
 QFont ControlFont(const QFont &base, const Control &control);

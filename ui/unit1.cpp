@@ -125,7 +125,7 @@ void TForm1::buildPages(Build build)
         if (build == Build::Whole) {
             buildPage(static_cast<int>(i));
         } else if (i == 0) {
-            // The first frame shows no confirmation: those come with the other pages.
+            // The first frame shows no confirmation: laying those out waits for the other pages.
             BuildPage(sheet, page, m_content, m_board, HiddenLabels::Later);
             m_pageBuilt[i] = true;
             m_hiddenLabelsLeft = true;
@@ -168,7 +168,7 @@ void TForm1::finishBuilding()
     }
     if (m_hiddenLabelsLeft) {
         m_hiddenLabelsLeft = false;
-        BuildHiddenLabels(m_sheets[0], m_content.pages[0], m_board);
+        DressHiddenLabels(m_sheets[0], m_content.pages[0]);
     }
     for (std::size_t i = 0; i < m_pageBuilt.size(); ++i) {
         if (!m_pageBuilt[i]) {

@@ -78,7 +78,7 @@ private:
 
     std::vector<QWidget *> m_sheets; // by page index
     std::vector<bool> m_pageBuilt;
-    bool m_hiddenLabelsLeft = false; // the first page's, left for after the first frame
+    bool m_hiddenLabelsLeft = false; // the first page's, laid out after the first frame
     bool m_complete = false;         // every page built
     bool m_framePending = true;      // no frame drawn yet
     bool m_timeOver = false;

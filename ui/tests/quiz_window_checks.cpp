@@ -526,8 +526,10 @@ void QuizWindowChecks::shippedBuildStacksTheControlsInTheSameOrder()
         const auto *tabs = Child<QTabWidget>(window, QStringLiteral("PageControl1"));
         for (int page = 0; page < tabs->count(); ++page) {
             QStringList names;
-            for (const QObject *child : tabs->widget(page)->children()) {
-                names << child->objectName();
+            for (const QWidget *child :
+                 tabs->widget(page)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                names << QString::fromLatin1(child->metaObject()->className()) + u' '
+                             + child->objectName();
             }
             pages << names;
         }
