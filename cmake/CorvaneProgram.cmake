@@ -14,11 +14,11 @@ set(CORVANE_BUNDLE_ID_PREFIX "org.corvane" CACHE STRING
 # resources. The icon and the desktop entries live in packaging/, which the top-level list adds
 # before any program; every program needs packaging/desktop/<name>.desktop.
 function(corvane_add_program name main content)
-    get_property(packaging_dir GLOBAL PROPERTY CORVANE_PACKAGING_DIR)
-    if(NOT packaging_dir)
+    if(NOT TARGET corvane_icon_files)
         message(FATAL_ERROR "corvane_add_program(${name}): add_subdirectory(packaging) has to "
                             "come before the programs.")
     endif()
+    set(packaging_dir "${PROJECT_SOURCE_DIR}/packaging")
     set(desktop_entry "${packaging_dir}/desktop/${name}.desktop")
     if(NOT EXISTS "${desktop_entry}")
         message(FATAL_ERROR "corvane_add_program(${name}): the program has no desktop entry "
@@ -30,7 +30,7 @@ function(corvane_add_program name main content)
 
     qt_add_executable(${name} ${main})
     set_target_properties(${name} PROPERTIES WIN32_EXECUTABLE TRUE MACOSX_BUNDLE TRUE)
-    target_link_libraries(${name} PRIVATE ${content} corvane::icon)
+    target_link_libraries(${name} PRIVATE ${content})
     if(UNIX AND NOT APPLE)
         # The programs link nothing of their own at run time: the installed file needs no
         # search path, so the one Qt's project setup would give it is left out.
@@ -60,14 +60,11 @@ function(corvane_add_program name main content)
         endif()
         install(FILES "${desktop_entry}" DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     endif()
-
-    # Read by the packaging checks, which are set up once every program is known.
-    set_property(GLOBAL APPEND PROPERTY CORVANE_PROGRAMS ${name})
 endfunction()
 
 # Icon, manifest and version resource of a Windows program.
 function(_corvane_add_windows_resources name packaging_dir description)
-    get_property(rc_icon GLOBAL PROPERTY CORVANE_ICON_ICO)
+    get_target_property(rc_icon corvane_icon_files CORVANE_ICON_ICO)
     set(manifest "${packaging_dir}/windows/corvane.manifest")
     if(MSVC)
         # The MSVC linker merges a listed manifest into the one it writes; its own execution
@@ -96,7 +93,7 @@ endfunction()
 
 # Bundle properties and icon of a macOS program.
 function(_corvane_add_bundle_resources name description)
-    get_property(icns GLOBAL PROPERTY CORVANE_ICON_ICNS)
+    get_target_property(icns corvane_icon_files CORVANE_ICON_ICNS)
     get_filename_component(icns_name "${icns}" NAME)
     target_sources(${name} PRIVATE "${icns}")
     set_source_files_properties("${icns}" PROPERTIES

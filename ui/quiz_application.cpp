@@ -1,6 +1,6 @@
 #include "ui/quiz_application.h"
 
-#include "packaging/app_icon.h"
+#include "ui/app_icon.h"
 #include "ui/unit1.h"
 
 #include <QApplication>

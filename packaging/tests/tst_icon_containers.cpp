@@ -1,4 +1,5 @@
-// The Windows and macOS icon files the build packs from the rendered bitmaps.
+// The Windows and macOS icon files the build packs from the rendered bitmaps, compared with
+// the bitmaps the window builds into the programs.
 
 #include <QFile>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "packaging/app_icon.h"
+#include "ui/app_icon.h"
 
 #include "app_icon_sizes.h"
 

@@ -1,6 +1,6 @@
 // The icon as the programs get it: the bitmaps built into the program and AppIcon().
 
-#include "packaging/app_icon.h"
+#include "ui/app_icon.h"
 
 #include <QColor>
 #include <QImage>
