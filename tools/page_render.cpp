@@ -1,6 +1,7 @@
 #include "tools/page_render.h"
 
 #include "ui/answer_field.h"
+#include "ui/engine_text.h"
 #include "ui/quiz_application.h"
 #include "ui/unit1.h"
 
@@ -16,8 +17,7 @@ namespace {
 
 QString ExpectedText(const Check &check)
 {
-    return QStringView(check.expected.data(), static_cast<qsizetype>(check.expected.size()))
-        .toString();
+    return ui::QtView(check.expected).toString();
 }
 
 void AnswerEverything(ui::TForm1 &window, const ui::QuizContent &content)

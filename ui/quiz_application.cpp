@@ -28,9 +28,9 @@ public:
     explicit DisplayConnectionGuard(const char *programPath)
     {
         const char *slash = std::strrchr(programPath, '/');
-        program_ = slash != nullptr ? slash + 1 : programPath;
-        previous_ = qInstallMessageHandler(&DisplayConnectionGuard::Hold);
-        holding_ = true;
+        s_program = slash != nullptr ? slash + 1 : programPath;
+        s_previous = qInstallMessageHandler(&DisplayConnectionGuard::Hold);
+        s_holding = true;
     }
     DisplayConnectionGuard(const DisplayConnectionGuard &) = delete;
     DisplayConnectionGuard &operator=(const DisplayConnectionGuard &) = delete;
@@ -39,12 +39,12 @@ public:
     // The display is open: Qt's messages go where they went before, the held ones first.
     static void Release()
     {
-        if (!holding_) {
+        if (!s_holding) {
             return;
         }
-        holding_ = false;
-        qInstallMessageHandler(previous_);
-        for (const HeldMessage &message : std::exchange(held_, {})) {
+        s_holding = false;
+        qInstallMessageHandler(s_previous);
+        for (const HeldMessage &message : std::exchange(s_held, {})) {
             const QMessageLogContext context(message.file, message.line, message.function,
                                              message.category);
             qt_message_output(message.type, context, message.text);
@@ -66,11 +66,11 @@ private:
         if (type == QtFatalMsg && IsDisplayFailure()) {
             std::fprintf(stderr,
                          "%s: cannot open the display %s: start it inside a desktop session\n",
-                         program_, DisplayName().constData());
+                         s_program, DisplayName().constData());
             std::fflush(stderr);
             std::_Exit(1);
         }
-        held_.push_back(
+        s_held.push_back(
             {type, context.file, context.line, context.function, context.category, text});
         if (type == QtFatalMsg) {
             // Some other failure: Qt's own diagnostics, then Qt's own end.
@@ -84,7 +84,7 @@ private:
             && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             return true;
         }
-        for (const HeldMessage &message : held_) {
+        for (const HeldMessage &message : s_held) {
             if (message.text.contains(QLatin1String("could not connect to display"))
                 || message.text.contains(QLatin1String("Failed to create wl_display"))) {
                 return true;
@@ -104,10 +104,10 @@ private:
         return QByteArrayLiteral("(DISPLAY is not set)");
     }
 
-    static inline const char *program_ = "";
-    static inline bool holding_ = false;
-    static inline QtMessageHandler previous_ = nullptr;
-    static inline std::vector<HeldMessage> held_;
+    static inline const char *s_program = "";
+    static inline bool s_holding = false;
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline std::vector<HeldMessage> s_held;
 };
 
 } // namespace

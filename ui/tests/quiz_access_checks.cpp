@@ -481,9 +481,7 @@ void QuizAccessChecks::keysDuringTheStepAsideReachTheField()
         expected = m_expected.tabOrders[(page + 1) % m_expected.tabOrders.size()].first();
     }
     QCOMPARE(FocusName(), expected);
-    const QString answer = QStringView(item->checks()[0].expected.data(),
-                                       qsizetype(item->checks()[0].expected.size()))
-                               .toString();
+    const QString answer = corvane::ui::QtView(item->checks()[0].expected).toString();
     QCOMPARE(field->text(), answer);
     if (key == Qt::Key_Home) {
         QCOMPARE(field->cursorPosition(), 0);
