@@ -26,7 +26,7 @@ constexpr Control SecondPage[] = {
 };
 
 constexpr Page Pages[] = {
-    {"TabSheet1", "1", FirstPage},
+    {"TabSheet1", "1", FirstPage, FAULT(9) ? "Label7" : "Label5"},
     {"TabSheet2", "2", SecondPage},
 };
 
