@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <vector>
 
 namespace corvane::ui {
@@ -102,7 +103,8 @@ QWidget *MakeFrameOrPicture(QWidget *page, const Control &control, const QuizCon
 {
     QWidget *widget = nullptr;
     if (control.kind == ControlKind::Picture) {
-        widget = new PictureBox(content.paintPicture, page);
+        widget = new PictureBox(content.paintPicture, content.pictureBitmap,
+                                QSize(control.rect.width, control.rect.height), page);
     } else {
         auto *frame = new Bevel(page);
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -191,11 +193,14 @@ void BuildPage(QWidget *sheet, const Page &page, const QuizContent &content, Wid
         }
     }
 
+    // Each covered label is laid out once, however many of its words are covered.
+    std::map<const QLabel *, LabelLines> covered;
     for (const auto &[control, field] : fields) {
         if (control->coversLabel != nullptr) {
             const QLabel *label = labels.value(QByteArray(control->coversLabel));
             Q_ASSERT(label != nullptr);
-            const QRect word = WordRect(*label, QString::fromUtf8(control->coversWord));
+            const LabelLines &lines = covered.try_emplace(label, *label).first->second;
+            const QRect word = lines.wordRect(QString::fromUtf8(control->coversWord));
             field->setGeometry(CoverRect(field->geometry(), word));
         }
         // A field is drawn over any label it overlaps.

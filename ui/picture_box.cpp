@@ -1,12 +1,32 @@
 #include "ui/picture_box.h"
 
 #include <QPainter>
+#include <QResource>
 
 namespace corvane::ui {
+namespace {
 
-PictureBox::PictureBox(PicturePainter painter, QWidget *parent)
+QImage BitmapFrom(const char *resourcePath, QSize size)
+{
+    if (resourcePath == nullptr) {
+        return {};
+    }
+    const QResource resource(QString::fromLatin1(resourcePath));
+    const qint64 rowBytes = size.width();
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression
+        || resource.size() != rowBytes * size.height()) {
+        return {};
+    }
+    return QImage(resource.data(), size.width(), size.height(), rowBytes,
+                  QImage::Format_Grayscale8);
+}
+
+} // namespace
+
+PictureBox::PictureBox(PicturePainter painter, const char *bitmap, QSize size, QWidget *parent)
     : QWidget(parent)
     , m_painter(painter)
+    , m_bitmap(BitmapFrom(bitmap, size))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -14,6 +34,11 @@ PictureBox::PictureBox(PicturePainter painter, QWidget *parent)
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // One bitmap pixel lands on one screen pixel only without scaling.
+    if (!m_bitmap.isNull() && painter.deviceTransform().type() <= QTransform::TxTranslate) {
+        painter.drawImage(0, 0, m_bitmap);
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     if (m_painter != nullptr) {

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QFontDatabase>
+#include <QResource>
 #include <QScreen>
 
 #include <cstdio>
@@ -114,10 +116,18 @@ private:
 
 void LoadBuiltInFonts()
 {
-    // Every library of the program puts its faces in this one resource folder.
+    // Every library of the program puts its faces in this one resource folder, stored
+    // uncompressed: the font database then reads them where they lie in the program instead
+    // of keeping a copy of each on the heap.
     const QDir folder(QStringLiteral(":/corvane/fonts"));
     for (const QString &file : folder.entryList(QDir::Files, QDir::Name)) {
-        QFontDatabase::addApplicationFont(folder.filePath(file));
+        const QResource resource(folder.filePath(file));
+        if (resource.compressionAlgorithm() == QResource::NoCompression) {
+            QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                reinterpret_cast<const char *>(resource.data()), resource.size()));
+        } else {
+            QFontDatabase::addApplicationFont(resource.fileName());
+        }
     }
 }
 
@@ -131,6 +141,11 @@ int RunQuiz(const char *programPath, const QuizContent &content)
     // Lets the desktop match the window to the program's .desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
     LoadBuiltInFonts();
+    {
+        QFont font(QString::fromLatin1(TahomaFamily));
+        font.setPixelSize(11);
+        QGuiApplication::setFont(font);
+    }
 
     // The pages not shown and the icon wait until the first frame is out: building hidden
     // pages and handing the icon's bitmaps to the platform would only delay it.

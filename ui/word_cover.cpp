@@ -3,51 +3,54 @@
 #include "ui/answer_field.h"
 
 #include <QLabel>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <utility>
 
 namespace corvane::ui {
 
-QRect WordRect(const QLabel &label, const QString &word)
+LabelLines::LabelLines(const QLabel &label)
+    : m_label(label)
+    , m_layout(label.text(), label.font())
 {
-    const QString text = label.text();
+    // Break the lines the way a word-wrapped plain-text label paints them: the label's font,
+    // its contents width, word wrapping, and the font's leading between lines.
+    const int width = label.contentsRect().width();
+    const qreal leading = QFontMetricsF(label.font()).leading();
+    QTextOption option(label.alignment());
+    option.setWrapMode(QTextOption::WordWrap);
+    m_layout.setTextOption(option);
+    qreal height = -leading;
+    m_layout.beginLayout();
+    for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
+        line.setLineWidth(width);
+        height += leading;
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    m_layout.endLayout();
+}
+
+QRect LabelLines::wordRect(const QString &word) const
+{
+    const QString text = m_layout.text();
     const qsizetype start = text.indexOf(word);
     if (start < 0 || word.isEmpty()) {
         return {};
     }
     const qsizetype end = start + word.size();
 
-    // Break the lines the way a word-wrapped plain-text label paints them: the label's font,
-    // its contents width, word wrapping, and the font's leading between lines.
-    const QRect area = label.contentsRect();
-    const QFontMetricsF metrics(label.font());
-    QTextLayout layout(text, label.font());
-    QTextOption option(label.alignment());
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    const qreal leading = metrics.leading();
-    qreal height = -leading;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(area.width());
-        height += leading;
-        line.setPosition(QPointF(0, height));
-        height += line.height();
-    }
-    layout.endLayout();
-
     // Across, the word runs from its first letter's pen position to its last one's advance;
     // down, from its highest to its lowest ink on the line's baseline, so that a field of the
     // designed height can hide it without reaching into the lines above and below.
-    const QTextLine line = layout.lineForTextPosition(static_cast<int>(start));
+    const QTextLine line = m_layout.lineForTextPosition(static_cast<int>(start));
     const qreal left = line.cursorToX(static_cast<int>(start));
     const qreal right = line.cursorToX(static_cast<int>(end));
-    const QRectF ink = metrics.tightBoundingRect(word);
+    const QRectF ink = QFontMetricsF(m_label.font()).tightBoundingRect(word);
     const qreal baseline = line.y() + line.ascent();
     const QRectF wordInLabel(left, baseline + ink.top(), right - left, ink.height());
-    return wordInLabel.toAlignedRect().translated(label.geometry().topLeft() + area.topLeft());
+    return wordInLabel.toAlignedRect().translated(m_label.geometry().topLeft()
+                                                  + m_label.contentsRect().topLeft());
 }
 
 namespace {

@@ -1,0 +1,64 @@
+// Build-time tool: draws the flowchart as the window paints it at 100 % and writes its pixels,
+// 8-bit grey, row after row. The program shows these at that scale instead of drawing: drawing
+// loads the serif face and lays out every block text before the first frame can go out.
+//   corvane_flowchart_bitmap OUTPUT
+#include "tools/page_render.h"
+#include "ui/picture_box.h"
+#include "ui/quiz_application.h"
+#include "variants/flowchart/flowchart_content.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace {
+
+// Qt's start-up notes (a runtime folder not set, say) are no business of the build's output.
+void OnlyErrors(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT\n", argv[0]);
+        return 2;
+    }
+    qInstallMessageHandler(OnlyErrors);
+    // Fixed font rendering and one pixel per picture pixel, whatever the build machine has.
+    corvane::tools::PreparePageRendering();
+    QApplication app(argc, argv);
+    corvane::ui::LoadBuiltInFonts();
+
+    using corvane::flowchart::PictureHeight;
+    using corvane::flowchart::PictureWidth;
+    corvane::ui::PictureBox box(corvane::flowchart::PaintFlowchart, nullptr,
+                                QSize(PictureWidth, PictureHeight));
+    box.resize(PictureWidth, PictureHeight);
+    const QImage image = box.grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+    if (image.width() != PictureWidth || image.height() != PictureHeight) {
+        std::fprintf(stderr, "%s: the picture came out %d x %d instead of %d x %d\n", argv[0],
+                     image.width(), image.height(), PictureWidth, PictureHeight);
+        return 1;
+    }
+
+    QSaveFile out(QString::fromLocal8Bit(argv[1]));
+    bool written = out.open(QIODevice::WriteOnly);
+    for (int y = 0; written && y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const char *>(image.constScanLine(y));
+        written = out.write(row, image.width()) == image.width();
+    }
+    if (!written || !out.commit()) {
+        std::fprintf(stderr, "%s: cannot write %s: %s\n", argv[0], argv[1],
+                     qPrintable(out.errorString()));
+        return 1;
+    }
+    return 0;
+}
