@@ -114,6 +114,14 @@ private:
 
 } // namespace
 
+QFont WindowFont()
+{
+    constexpr int WindowFontPx = 11;
+    QFont font(QString::fromLatin1(TahomaFamily));
+    font.setPixelSize(WindowFontPx);
+    return font;
+}
+
 void LoadBuiltInFonts()
 {
     // Every library of the program puts its faces in this one resource folder, stored
@@ -141,11 +149,10 @@ int RunQuiz(const char *programPath, const QuizContent &content)
     // Lets the desktop match the window to the program's .desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
     LoadBuiltInFonts();
-    {
-        QFont font(QString::fromLatin1(TahomaFamily));
-        font.setPixelSize(11);
-        QGuiApplication::setFont(font);
-    }
+    // A line edit lays out its empty text in the application's font before it takes the one
+    // it inherits; with the desktop's default font there, the first field would have fontconfig
+    // resolve and load a face the window never shows. Nothing outside the window draws text.
+    QGuiApplication::setFont(WindowFont());
 
     // The pages not shown and the icon wait until the first frame is out: building hidden
     // pages and handing the icon's bitmaps to the platform would only delay it.

@@ -24,7 +24,6 @@ constexpr int BarLabelTop = 24;
 constexpr int GradeCaptionLeft = 672;
 constexpr int GradeValueLeft = 808;
 constexpr int TimeCaptionLeft = 16;
-constexpr int WindowFontPx = 11;
 
 QLabel *PlaceBarLabel(QLabel *label, const char *name, const QString &text, int left)
 {
@@ -67,9 +66,7 @@ TForm1::TForm1(const QuizContent &content, Build build, QWidget *parent)
     // its own background is cleared with the Window colour whatever its background role.
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    QFont font(QString::fromLatin1(TahomaFamily));
-    font.setPixelSize(WindowFontPx);
-    setFont(font);
+    setFont(WindowFont());
     setFixedSize(ClientWidth, ClientHeight);
 
     buildBar();
