@@ -1,6 +1,6 @@
 // At 100 % the window shows the flowchart from the bitmap built into the program, so that the
-// first frame needs neither the serif face nor any text layout. What the student sees must
-// still be the drawing itself, pixel for pixel.
+// first frame needs neither the serif face nor any text layout; at other scales it draws it.
+// Either way what the student sees must be the drawing itself, pixel for pixel.
 #include "tools/page_render.h"
 #include "ui/quiz_application.h"
 #include "ui/unit1.h"
@@ -18,9 +18,10 @@ constexpr int Width = 324; // the picture's size on page 1
 constexpr int Height = 533;
 constexpr int ChannelTolerance = 8; // as for the golden pages
 
-QImage Drawing()
+QImage Drawing(int scale = 1)
 {
-    QImage image(Width, Height, QImage::Format_RGB32);
+    QImage image(Width * scale, Height * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -75,11 +76,43 @@ private slots:
         const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), QSize(Width, Height));
 
-        corvane::ui::LoadBuiltInFonts();
+        LoadFontsOnce();
         const QImage drawn = Drawing();
         // Lines, arrowheads and every block text: thousands of dark pixels.
         QVERIFY2(InkPixels(drawn) > 4000, "the drawing came out nearly blank");
         QCOMPARE(DifferingPixels(shown, drawn), 0);
+    }
+
+    // At any other scale the bitmap would be blown up; the picture is drawn at full resolution.
+    void pictureAtOtherScalesIsDrawn_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("200 %") << 2;
+        QTest::newRow("300 %") << 3;
+    }
+
+    void pictureAtOtherScalesIsDrawn()
+    {
+        QFETCH(int, scale);
+        LoadFontsOnce();
+        corvane::ui::TForm1 window(corvane::flowchart::Content);
+        auto *picture = window.findChild<QWidget *>(QStringLiteral("Image1"));
+        QVERIFY(picture != nullptr);
+        QImage shown(Width * scale, Height * scale, QImage::Format_RGB32);
+        shown.setDevicePixelRatio(scale);
+        shown.fill(Qt::black);
+        picture->render(&shown);
+        QCOMPARE(DifferingPixels(shown, Drawing(scale)), 0);
+    }
+
+private:
+    static void LoadFontsOnce()
+    {
+        static const bool loaded = [] {
+            corvane::ui::LoadBuiltInFonts();
+            return true;
+        }();
+        Q_UNUSED(loaded);
     }
 };
 
