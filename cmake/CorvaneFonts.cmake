@@ -45,8 +45,11 @@ function(corvane_find_font out file dir_variable provider)
         set(search ${ARGN})
         list(JOIN search ", " where)
     endif()
-    # Searched anew at every configure, so that changing the folder variable takes effect.
-    find_file(found NAMES "${file}" PATHS ${search} NO_DEFAULT_PATH NO_CACHE)
+    # Searched anew at every configure, so that changing the folder variable takes effect. The
+    # faces are the build machine's files also in a cross build, whose search root is the
+    # target's.
+    find_file(found NAMES "${file}" PATHS ${search} NO_DEFAULT_PATH NO_CACHE
+        NO_CMAKE_FIND_ROOT_PATH)
     if(NOT found)
         string(CONCAT error "The font ${file} is missing (looked in ${where}). Install "
             "${provider}, or set ${dir_variable} to a folder that holds ${file}.")

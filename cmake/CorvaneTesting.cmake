@@ -5,9 +5,20 @@ function(corvane_add_qt_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${arg_LIBRARIES})
+    corvane_use_offscreen_platform(${name})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+endfunction()
+
+# corvane_use_offscreen_platform(<target>)
+# A static Qt links only the platform plug-in a program shows its windows with; a test
+# program, run on the offscreen platform, takes that one in as well.
+function(corvane_use_offscreen_platform target)
+    get_target_property(qt_type Qt6::Core TYPE)
+    if(qt_type STREQUAL "STATIC_LIBRARY")
+        qt_import_plugins(${target} INCLUDE Qt6::QOffscreenIntegrationPlugin)
+    endif()
 endfunction()
 
 # Qt warns at every start when XDG_RUNTIME_DIR is unset, as it is in CI and in a fresh root;

@@ -2,6 +2,9 @@
 
 #include "ui/app_icon.h"
 #include "ui/unit1.h"
+#ifdef Q_OS_WIN
+#include "ui/windows_frame.h"
+#endif
 
 #include <QApplication>
 #include <QDir>
@@ -82,10 +85,13 @@ private:
 
     static bool IsDisplayFailure()
     {
+#ifndef Q_OS_WIN
+        // Windows has no display variables: its desktop is always there.
         if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
             && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             return true;
         }
+#endif
         for (const HeldMessage &message : s_held) {
             if (message.text.contains(QLatin1String("could not connect to display"))
                 || message.text.contains(QLatin1String("Failed to create wl_display"))) {
@@ -119,6 +125,12 @@ QFont WindowFont()
     constexpr int WindowFontPx = 11;
     QFont font(QString::fromLatin1(TahomaFamily));
     font.setPixelSize(WindowFontPx);
+#ifdef Q_OS_WIN
+    // Full hinting, which Windows would choose, widens the built-in faces' text by 2-3 %, past
+    // the room the layouts give it; vertical hinting keeps the advances the layouts were made
+    // with, as the Linux desktops' usual slight hinting does.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     return font;
 }
 
@@ -142,7 +154,18 @@ void LoadBuiltInFonts()
 int RunQuiz(const char *programPath, const QuizContent &content)
 {
     int argc = 1;
-    char *argv[] = {const_cast<char *>(programPath), nullptr};
+    char *argv[] = {const_cast<char *>(programPath), nullptr, nullptr, nullptr};
+#ifdef Q_OS_WIN
+    // The FreeType engine lays the built-in faces out as on Linux, with the advances the
+    // layouts were measured with; GDI's own hinting makes the text wider. A platform chosen
+    // from outside (the tests' offscreen one) is left as it is.
+    char platformOption[] = "-platform";
+    char platformValue[] = "windows:fontengine=freetype";
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        argv[argc++] = platformOption;
+        argv[argc++] = platformValue;
+    }
+#endif
     DisplayConnectionGuard displayGuard(programPath);
     QApplication app(argc, argv);
     displayGuard.Release();
@@ -159,6 +182,9 @@ int RunQuiz(const char *programPath, const QuizContent &content)
     TForm1 Form1(content, TForm1::Build::ShownPageFirst);
     QObject::connect(&Form1, &TForm1::firstFrameShown, &app,
                      [] { QApplication::setWindowIcon(AppIcon()); });
+#ifdef Q_OS_WIN
+    UseWindowsFrame(Form1);
+#endif
     ShowCentred(Form1);
     return app.exec();
 }
