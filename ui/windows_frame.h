@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMargins>
+
 class QWidget;
 
 namespace corvane::ui {
@@ -9,5 +11,9 @@ namespace corvane::ui {
 // which Windows gives a tool window only when asked. Called once, before the window is first
 // shown; nothing happens on a platform other than Qt's windows one.
 void UseWindowsFrame(QWidget &window);
+
+// The whole frame around the window's client area as Windows draws it, in the window's
+// pixels; what Qt says of the frame elsewhere than on the windows platform.
+QMargins WindowsFrameMargins(QWidget &window);
 
 } // namespace corvane::ui

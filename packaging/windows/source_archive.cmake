@@ -1,8 +1,19 @@
 # cmake -DSOURCE_DIR=... -DBINARY_DIR=... -DARCHIVE=<file.tar.gz> -DTOP=<folder> -P source_archive.cmake
 # Packs the source tree as it is, without build trees, version control or editor files, into
 # one archive whose files lie in <folder>/.
-file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
-list(FILTER files EXCLUDE REGEX "^(build|out|\\.git|\\.cache)(/|$)")
+cmake_minimum_required(VERSION 3.25)
+# The build trees are left out before they are searched: a Wine prefix in one links to /.
+file(GLOB tops RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*" "${SOURCE_DIR}/.*")
+list(FILTER tops EXCLUDE REGEX "^(build|out|\\.git|\\.cache|\\.|\\.\\.)$")
+set(files "")
+foreach(top IN LISTS tops)
+    if(IS_DIRECTORY "${SOURCE_DIR}/${top}")
+        file(GLOB_RECURSE below RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${top}/*")
+        list(APPEND files ${below})
+    else()
+        list(APPEND files "${top}")
+    endif()
+endforeach()
 list(FILTER files EXCLUDE REGEX "(^|/)(\\.git|CMakeUserPresets\\.json|[^/]*\\.user)$")
 file(RELATIVE_PATH binary_in_source "${SOURCE_DIR}" "${BINARY_DIR}")
 if(NOT binary_in_source MATCHES "^\\.\\./")
