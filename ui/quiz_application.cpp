@@ -125,13 +125,21 @@ QFont WindowFont()
     constexpr int WindowFontPx = 11;
     QFont font(QString::fromLatin1(TahomaFamily));
     font.setPixelSize(WindowFontPx);
+    UseLayoutHinting(font);
+    return font;
+}
+
+void UseLayoutHinting(QFont &font)
+{
 #ifdef Q_OS_WIN
     // Full hinting, which Windows would choose, widens the built-in faces' text by 2-3 %, past
     // the room the layouts give it; vertical hinting keeps the advances the layouts were made
     // with, as the Linux desktops' usual slight hinting does.
     font.setHintingPreference(QFont::PreferVerticalHinting);
+#else
+    // The desktop's font configuration decides, as for every other program.
+    Q_UNUSED(font);
 #endif
-    return font;
 }
 
 void LoadBuiltInFonts()

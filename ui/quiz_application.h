@@ -23,6 +23,9 @@ inline constexpr char TahomaFamily[] = "Corvane Tahoma";
 // built-in Tahoma at 11 px.
 QFont WindowFont();
 
+// Gives a font of the window or of a picture in it the hinting its texts were laid out with.
+void UseLayoutHinting(QFont &font);
+
 // Registers the fonts built into the program (the regular and bold Tahoma faces and whatever
 // face the quiz's picture brings) with the application; called once, before any window.
 void LoadBuiltInFonts();

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTimer>
 
 namespace corvane::ui::testing {
 namespace {
@@ -124,6 +125,15 @@ void QuizPaintChecks::coloursUnderEveryLook()
     const Desktop &desktop = dark ? Dark : Light;
     UseLook(style, desktop);
     TForm1 window(m_content);
+    // The test counts the seconds itself: the window's own countdown is held, also after each
+    // tick the test gives, or a slow machine's real second would be counted as well.
+    auto *countdown = window.findChild<QTimer *>(QStringLiteral("Timer1"));
+    QVERIFY(countdown != nullptr);
+    countdown->stop();
+    const auto countSecond = [&window, countdown] {
+        window.Timer1Timer();
+        countdown->stop();
+    };
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     Shots shots(window);
@@ -174,13 +184,13 @@ void QuizPaintChecks::coloursUnderEveryLook()
 
     // A second before the time-out nothing has turned; at it the grade does, if the quiz says.
     for (int tick = 1; tick < m_expected.ticksToTimeOut; ++tick) {
-        window.Timer1Timer();
+        countSecond();
     }
     shots.changed();
     for (const TextSpot &spot : m_expected.bar) {
         expectText(spot, desktop.windowText, false);
     }
-    window.Timer1Timer();
+    countSecond();
     shots.changed();
     for (const TextSpot &spot : m_expected.bar) {
         const bool grade

@@ -67,6 +67,7 @@ QFont MakeFont(const char *family, QFont::StyleHint hint, int pixelSize)
     QFont font(QString::fromLatin1(family));
     font.setStyleHint(hint);
     font.setPixelSize(pixelSize);
+    ui::UseLayoutHinting(font);
     return font;
 }
 

@@ -4,14 +4,13 @@
 //       reads the program file's embedded manifest, starts the program as a student would,
 //       reads the real window styles of its window, closes it with its close button's message
 //       and checks that it ends with status 0
-//   corvane_windows_probe wait <image name>
-//       waits until no process of that image name (say "Au_.exe") runs any more
+//   corvane_windows_probe run <program.exe> [argument...]
+//       runs the program and waits until it and every process it started have ended; its
+//       exit status is the program's
 //
 // Every finding is printed; the exit status is 0 only when everything is as the window's
 // design says.
 #include <windows.h>
-
-#include <tlhelp32.h>
 
 #include <cstdio>
 #include <cwchar>
@@ -179,37 +178,107 @@ int ProbeWindow(const wchar_t *program)
     return g_failures == 0 ? 0 : 1;
 }
 
-int WaitForImage(const wchar_t *image)
+// The image paths of the processes the job holds now.
+std::vector<std::wstring> JobProcesses(HANDLE job)
 {
-    // Each round waits on the processes found, not on the clock; a process started meanwhile
-    // is found by the next round.
-    for (;;) {
-        std::vector<HANDLE> running;
-        HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-        PROCESSENTRY32W entry{};
-        entry.dwSize = sizeof entry;
-        for (BOOL more = Process32FirstW(snapshot, &entry); more;
-             more = Process32NextW(snapshot, &entry)) {
-            if (_wcsicmp(entry.szExeFile, image) == 0) {
-                if (HANDLE handle = OpenProcess(SYNCHRONIZE, FALSE, entry.th32ProcessID)) {
-                    running.push_back(handle);
-                }
-            }
+    struct {
+        JOBOBJECT_BASIC_PROCESS_ID_LIST list;
+        ULONG_PTR more[63];
+    } ids{};
+    ids.list.NumberOfAssignedProcesses = 64;
+    std::vector<std::wstring> paths;
+    if (!QueryInformationJobObject(job, JobObjectBasicProcessIdList, &ids, sizeof ids, nullptr)) {
+        return paths;
+    }
+    for (DWORD i = 0; i < ids.list.NumberOfProcessIdsInList; ++i) {
+        const auto id = static_cast<DWORD>(ids.list.ProcessIdList[i]);
+        wchar_t path[MAX_PATH] = L"?";
+        DWORD size = MAX_PATH;
+        if (HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id)) {
+            QueryFullProcessImageNameW(process, 0, path, &size);
+            CloseHandle(process);
         }
-        CloseHandle(snapshot);
-        if (running.empty()) {
-            return 0;
-        }
-        for (HANDLE handle : running) {
-            const DWORD waited = WaitForSingleObject(handle, CloseTimeoutMs);
-            CloseHandle(handle);
-            if (waited != WAIT_OBJECT_0) {
-                std::printf("FAIL: %s still runs after %lu s\n", Narrow(image).c_str(),
-                            CloseTimeoutMs / 1000);
-                return 1;
-            }
+        paths.emplace_back(path);
+    }
+    return paths;
+}
+
+// The desktop's own process, which the first program to need a desktop starts and which stays
+// while anyone uses the desktop (this probe does): not part of what the program started.
+bool OnlyTheDesktopLeft(HANDLE job)
+{
+    for (const std::wstring &path : JobProcesses(job)) {
+        const std::size_t slash = path.find_last_of(L'\\');
+        const std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
+        if (_wcsicmp(name.c_str(), L"explorer.exe") != 0) {
+            return false;
         }
     }
+    return true;
+}
+
+int RunWhole(int argc, wchar_t *argv[])
+{
+    // A job holds the program and every process it starts, also those that outlive it (an
+    // uninstaller goes on from a copy of itself): the job's end is the end of them all.
+    HANDLE job = CreateJobObjectW(nullptr, nullptr);
+    HANDLE port = CreateIoCompletionPort(INVALID_HANDLE_VALUE, nullptr, 0, 1);
+    JOBOBJECT_ASSOCIATE_COMPLETION_PORT association{};
+    association.CompletionKey = job;
+    association.CompletionPort = port;
+    if (job == nullptr || port == nullptr
+        || !SetInformationJobObject(job, JobObjectAssociateCompletionPortInformation, &association,
+                                    sizeof association)) {
+        std::printf("FAIL: no job object (error %lu)\n", GetLastError());
+        return 1;
+    }
+    std::wstring commandLine;
+    for (int i = 0; i < argc; ++i) {
+        commandLine += (i == 0 ? L"\"" : L" ") + std::wstring(argv[i]) + (i == 0 ? L"\"" : L"");
+    }
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(argv[0], commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                        nullptr, nullptr, &startup, &process)) {
+        std::printf("FAIL: %s does not start (error %lu)\n", Narrow(argv[0]).c_str(),
+                    GetLastError());
+        return 1;
+    }
+    AssignProcessToJobObject(job, process.hProcess);
+    ResumeThread(process.hThread);
+
+    bool allEnded = false;
+    DWORD message = 0;
+    ULONG_PTR key = 0;
+    LPOVERLAPPED detail = nullptr;
+    while (GetQueuedCompletionStatus(port, &message, &key, &detail, CloseTimeoutMs)) {
+        if (key != reinterpret_cast<ULONG_PTR>(job)) {
+            continue;
+        }
+        if (message == JOB_OBJECT_MSG_ACTIVE_PROCESS_ZERO
+            || (message == JOB_OBJECT_MSG_EXIT_PROCESS && OnlyTheDesktopLeft(job))) {
+            allEnded = true;
+            break;
+        }
+    }
+    DWORD status = 1;
+    WaitForSingleObject(process.hProcess, CloseTimeoutMs);
+    GetExitCodeProcess(process.hProcess, &status);
+    if (!allEnded) {
+        std::printf("FAIL: %s or a process it started still runs after %lu s:\n",
+                    Narrow(argv[0]).c_str(), CloseTimeoutMs / 1000);
+        for (const std::wstring &path : JobProcesses(job)) {
+            std::printf("  %s\n", Narrow(path).c_str());
+        }
+        TerminateJobObject(job, 1);
+        status = 1;
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    CloseHandle(port);
+    CloseHandle(job);
+    return static_cast<int>(status);
 }
 
 } // namespace
@@ -220,9 +289,10 @@ int wmain(int argc, wchar_t *argv[])
     if (argc == 3 && std::wcscmp(argv[1], L"window") == 0) {
         return ProbeWindow(argv[2]);
     }
-    if (argc == 3 && std::wcscmp(argv[1], L"wait") == 0) {
-        return WaitForImage(argv[2]);
+    if (argc >= 3 && std::wcscmp(argv[1], L"run") == 0) {
+        return RunWhole(argc - 2, argv + 2);
     }
-    std::fprintf(stderr, "usage: corvane_windows_probe window <program.exe> | wait <image>\n");
+    std::fprintf(stderr, "usage: corvane_windows_probe window <program.exe>\n"
+                         "       corvane_windows_probe run <program.exe> [argument...]\n");
     return 2;
 }
