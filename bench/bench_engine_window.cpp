@@ -5,7 +5,7 @@
 #include "engine/quiz_clock.h"
 #include "engine/text_rules.h"
 #include "ui/answer_field.h"
-#include "ui/quiz_application.h"
+#include "ui/built_in_fonts.h"
 #include "ui/unit1.h"
 #include "variants/definition/definition_content.h"
 #include "variants/flowchart/flowchart_content.h"

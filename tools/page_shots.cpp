@@ -2,6 +2,7 @@
 //   corvane_page_shots <corvane1|corvane2> <folder>
 // writes <folder>/corvane1-page1-start.png, corvane1-page1-right.png, ... These are the golden
 // page images of the tests and the README's screenshots; `./quiz golden` regenerates both.
+#include "render/page_look.h"
 #include "tools/page_render.h"
 #include "variants/definition/definition_content.h"
 #include "variants/flowchart/flowchart_content.h"
@@ -32,10 +33,10 @@ int main(int argc, char *argv[])
     const QString folder = QString::fromLocal8Bit(argv[2]);
     const QString program = QString::fromLatin1(argv[1]);
 
-    corvane::tools::PreparePageRendering();
+    corvane::render::PreparePageRendering();
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    corvane::tools::UsePageLook();
+    corvane::render::UsePageLook();
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "cannot make the folder %s\n", qPrintable(folder));
         return 1;

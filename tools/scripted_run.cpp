@@ -10,7 +10,7 @@
 
 #include "ui/answer_field.h"
 #include "ui/engine_text.h"
-#include "ui/quiz_application.h"
+#include "ui/run_quiz.h"
 #include "ui/unit1.h"
 #include "variants/definition/definition_content.h"
 #include "variants/flowchart/flowchart_content.h"

@@ -1,7 +1,5 @@
 #include "ui/answer_field.h"
 
-#include "ui/answer_field_accessible.h"
-
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
@@ -12,7 +10,6 @@ namespace corvane::ui {
 AnswerField::AnswerField(QWidget *parent)
     : QLineEdit(parent)
 {
-    InstallAnswerFieldAccessibility();
     // The box is narrow (16 px for one digit), so the style's frame and margins would leave no
     // room for the text: a flat border of our own takes one pixel on each side.
     setFrame(false);

@@ -3,24 +3,9 @@
 #include "ui/answer_field.h"
 
 #include <algorithm>
-#include <mutex>
 #include <utility>
 
 namespace corvane::ui {
-namespace {
-
-QAccessibleInterface *AnswerFieldFactory(const QString &className, QObject *object)
-{
-    // Qt asks once per class of the object's hierarchy, most derived first, so answering at
-    // our own class wins over the line-edit interface asked for next.
-    if (className != QLatin1String(AnswerField::staticMetaObject.className())) {
-        return nullptr;
-    }
-    auto *field = qobject_cast<AnswerField *>(object);
-    return field != nullptr ? new AnswerFieldAccessible(field) : nullptr;
-}
-
-} // namespace
 
 AnswerFieldAccessible::AnswerFieldAccessible(AnswerField *field)
     : QAccessibleWidget(field, QAccessible::EditableText)
@@ -214,11 +199,15 @@ void AnswerFieldAccessible::selectRange(int startOffset, int endOffset)
     field()->setSelection(start, end - start);
 }
 
-void InstallAnswerFieldAccessibility()
+QAccessibleInterface *AnswerFieldFactory(const QString &className, QObject *object)
 {
-    // Every AnswerField asks for it as it is made; Qt needs the factory once per process.
-    static std::once_flag installed;
-    std::call_once(installed, [] { QAccessible::installFactory(AnswerFieldFactory); });
+    // Qt asks once per class of the object's hierarchy, most derived first, so answering at
+    // our own class wins over the line-edit interface asked for next.
+    if (className != QLatin1String(AnswerField::staticMetaObject.className())) {
+        return nullptr;
+    }
+    auto *field = qobject_cast<AnswerField *>(object);
+    return field != nullptr ? new AnswerFieldAccessible(field) : nullptr;
 }
 
 } // namespace corvane::ui

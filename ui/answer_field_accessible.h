@@ -47,8 +47,8 @@ private:
     void selectRange(int startOffset, int endOffset);
 };
 
-// Makes Qt build the interface above for every AnswerField instead of its own line-edit one.
-// Safe to call any number of times.
-void InstallAnswerFieldAccessibility();
+// Qt's factory signature: the interface above for an AnswerField, instead of Qt's line-edit one
+// (InstallAccessibility installs it).
+QAccessibleInterface *AnswerFieldFactory(const QString &className, QObject *object);
 
 } // namespace corvane::ui

@@ -51,15 +51,15 @@ public:
     }
 };
 
-QAccessibleInterface *HopFactory(const QString &className, QObject *object)
+} // namespace
+
+QAccessibleInterface *FocusHopFactory(const QString &className, QObject *object)
 {
     if (className == QLatin1String(FocusHop::staticMetaObject.className())) {
         return new HopAccessible(static_cast<FocusHop *>(object));
     }
     return nullptr;
 }
-
-} // namespace
 
 FocusHop::FocusHop(QWidget *page)
     : QWidget(page)
@@ -170,11 +170,6 @@ void FocusHop::comeBack()
 void LockAnnouncer::addPage(QWidget *page)
 {
     Presence();
-    static const bool installed = [] {
-        QAccessible::installFactory(HopFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
     const bool known = std::any_of(m_hops.begin(), m_hops.end(), [page](const FocusHop *hop) {
         return hop->parentWidget() == page;
     });

@@ -2,6 +2,7 @@
 
 #include "ui/answer_field.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
@@ -58,6 +59,10 @@ private:
     QElapsedTimer m_away;
     QTimer m_back;
 };
+
+// Qt's factory signature: what a reader finds at a page's step-aside spot, an unnamed filler
+// that notes when the reader looks at it (InstallAccessibility installs it).
+QAccessibleInterface *FocusHopFactory(const QString &className, QObject *object);
 
 // Describes a field as it locks and has the change spoken if the student is in it.
 class LockAnnouncer

@@ -1,9 +1,9 @@
 #include "ui/page_builder.h"
 
 #include "ui/answer_field.h"
+#include "ui/frames.h"
 #include "ui/picture_box.h"
 #include "ui/widget_board.h"
-#include "ui/window_accessibility.h"
 #include "ui/word_cover.h"
 
 #include <QFontMetrics>

@@ -1,13 +1,13 @@
 #include "ui/unit1.h"
 
 #include "engine/check_pass.h"
+#include "ui/accessibility.h"
 #include "ui/answer_field.h"
 #include "ui/bar_value_label.h"
+#include "ui/built_in_fonts.h"
 #include "ui/engine_text.h"
 #include "ui/page_builder.h"
 #include "ui/page_keys.h"
-#include "ui/quiz_application.h"
-#include "ui/window_accessibility.h"
 #include "ui/window_texts.h"
 
 #include <QEvent>
@@ -54,12 +54,12 @@ TForm1::TForm1(const QuizContent &content, QWidget *parent)
 {}
 
 TForm1::TForm1(const QuizContent &content, Build build, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
+    : WindowFrame(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
     , m_content(content)
     , m_clock(StartClock(content.quiz))
 {
-    InstallWindowAccessibility();
+    InstallAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(texts::Caption));
     // The window stands on the desktop's button face. A top-level widget that does not fill
@@ -182,7 +182,7 @@ bool TForm1::event(QEvent *event)
         // Queued: it runs once the frame being painted has been flushed to the platform.
         QMetaObject::invokeMethod(this, &TForm1::afterFirstFrame, Qt::QueuedConnection);
     }
-    return QWidget::event(event);
+    return WindowFrame::event(event);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
@@ -191,7 +191,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         watched->removeEventFilter(this);
         finishBuilding();
     }
-    return QWidget::eventFilter(watched, event);
+    return WindowFrame::eventFilter(watched, event);
 }
 
 void TForm1::afterFirstFrame()

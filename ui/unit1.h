@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/quiz_clock.h"
+#include "ui/frames.h"
 #include "ui/quiz_layout.h"
 #include "ui/widget_board.h"
-
-#include <QWidget>
 
 #include <vector>
 
@@ -17,7 +16,7 @@ namespace corvane::ui {
 
 // The quiz window: bottom bar with time and grade, the question pages, and the two timers
 // that drive the check pass and the countdown.
-class TForm1 : public QWidget
+class TForm1 : public WindowFrame
 {
     Q_OBJECT
 

@@ -1,6 +1,7 @@
 // Every page of both programs, as the window opens and with every answer right, compared with
 // the committed golden images in ui/tests/golden. The pictures come from the same render as
 // the README's screenshots (tools/page_render); `./quiz golden` regenerates both on purpose.
+#include "render/page_look.h"
 #include "tools/page_render.h"
 #include "variants/definition/definition_content.h"
 #include "variants/flowchart/flowchart_content.h"
@@ -140,9 +141,9 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    corvane::tools::PreparePageRendering();
+    corvane::render::PreparePageRendering();
     QApplication app(argc, argv);
-    corvane::tools::UsePageLook();
+    corvane::render::UsePageLook();
     GoldenPages pages;
     return QTest::qExec(&pages, argc, argv);
 }

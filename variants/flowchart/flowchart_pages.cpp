@@ -3,6 +3,7 @@
 
 #include "ui/content_checks.h"
 #include "variants/flowchart/flowchart_key.h"
+#include "variants/flowchart/flowchart_picture.h"
 #include "variants/shared/shared_questions.h"
 
 namespace corvane::flowchart {

@@ -3,7 +3,8 @@
 // What both quizzes ask alike: the basic instructions (each quiz lays them out on its own
 // page) and the last page, where the four properties of an algorithm are matched with their
 // descriptions. The quizzes list the descriptions in different orders; everything else on that
-// page is the same. Texts are UTF-8, as in the rest of the content.
+// page is the same. Texts are UTF-8, as in the rest of the content. Their answers are in
+// shared_key.h.
 #include "ui/quiz_layout.h"
 
 #include <array>
@@ -26,10 +27,6 @@ inline constexpr const char *AtMostSeven = "не более 7 знаков";
 inline constexpr const char *AssignmentQuestion = "Запишите инструкцию ПРИСВАИВАНИЕ";
 inline constexpr const char *EmptyQuestion = "Запишите ПУСТУЮ инструкцию";
 inline constexpr const char *IntegerQuestion = "Запишите ТИП \"целое число\"";
-
-inline constexpr AnswerItem AssignmentItem = Item(8, Check{1, MatchRule::Exact, u":="});
-inline constexpr AnswerItem EmptyItem = Item(9, Check{2, MatchRule::Exact, u";"});
-inline constexpr AnswerItem IntegerItem = Item(10, Check{3, MatchRule::Lower, u"integer"});
 
 // One description of the properties page and the field beside it, which takes the number of
 // the property it describes. Each field is named after its description.
@@ -63,11 +60,6 @@ inline constexpr PropertyRow SeparateCommandsRow{
     "Edit15",  3,   "Номер свойства: алгоритм состоит из отдельных команд",
     "Label30", 305, "- алгоритм состоит из отдельных команд",
 };
-
-// The numbers of the properties, field by field: all four right together, or none.
-inline constexpr AnswerItem PropertiesItem
-    = Item(34, Check{12, MatchRule::Exact, u"2"}, Check{13, MatchRule::Exact, u"3"},
-           Check{14, MatchRule::Exact, u"4"}, Check{15, MatchRule::Exact, u"1"});
 
 inline constexpr const char *PropertiesTask = "Label25";
 

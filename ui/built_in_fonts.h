@@ -1,19 +1,8 @@
 #pragma once
 
-#include "ui/quiz_layout.h"
-
 class QFont;
-class QWidget;
 
 namespace corvane::ui {
-
-// The program's main block: sets up the application, shows the quiz window and runs the
-// event loop until the window is closed. The quiz reads no command line: only the program
-// path is passed on to Qt, so no option can change what it does.
-int RunQuiz(const char *programPath, const QuizContent &content);
-
-// Shows a top-level window centred on its screen, as the quiz window opens.
-void ShowCentred(QWidget &window);
 
 // The family of the Tahoma faces built into the programs. The built-in copies carry their own
 // family name, so that they and only they lay out the window, whatever the system has.

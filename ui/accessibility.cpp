@@ -1,7 +1,10 @@
-#include "ui/window_accessibility.h"
+#include "ui/accessibility.h"
 
+#include "ui/answer_field_accessible.h"
+#include "ui/bar_value_accessible.h"
+#include "ui/frames.h"
+#include "ui/lock_announcer.h"
 #include "ui/picture_box.h"
-#include "ui/unit1.h"
 
 #include <QAccessibleWidget>
 #include <QStackedWidget>
@@ -15,13 +18,13 @@ bool Is(const QString &className, const QMetaObject &type)
     return className == QLatin1String(type.className());
 }
 
-QAccessibleInterface *WindowFactory(const QString &className, QObject *object)
+QAccessibleInterface *FrameFactory(const QString &className, QObject *object)
 {
     if (object == nullptr || !object->isWidgetType()) {
         return nullptr;
     }
     auto *widget = static_cast<QWidget *>(object);
-    if (Is(className, TForm1::staticMetaObject)) {
+    if (Is(className, WindowFrame::staticMetaObject)) {
         // Named by its caption, as Qt names any top-level widget.
         return new QAccessibleWidget(widget, QAccessible::Window);
     }
@@ -41,7 +44,7 @@ QAccessibleInterface *WindowFactory(const QString &className, QObject *object)
     // would present a layered pane that a reader names on every way into a page.
     if (className == QLatin1String("QStackedWidget")
         && qobject_cast<QTabWidget *>(widget->parentWidget()) != nullptr
-        && qobject_cast<TForm1 *>(widget->window()) != nullptr) {
+        && qobject_cast<WindowFrame *>(widget->window()) != nullptr) {
         return new QAccessibleWidget(widget, QAccessible::Client);
     }
     return nullptr;
@@ -49,10 +52,15 @@ QAccessibleInterface *WindowFactory(const QString &className, QObject *object)
 
 } // namespace
 
-void InstallWindowAccessibility()
+void InstallAccessibility()
 {
+    // Qt asks its factories once per class of an object's hierarchy, most derived first, so a
+    // factory that answers at one of our classes wins over Qt's own interface for its base.
     static const bool installed = [] {
-        QAccessible::installFactory(WindowFactory);
+        for (const QAccessible::InterfaceFactory factory :
+             {FrameFactory, AnswerFieldFactory, BarValueFactory, FocusHopFactory}) {
+            QAccessible::installFactory(factory);
+        }
         return true;
     }();
     Q_UNUSED(installed);
