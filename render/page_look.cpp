@@ -1,6 +1,6 @@
 #include "render/page_look.h"
 
-#include "ui/built_in_fonts.h"
+#include "ui/fonts/built_in_fonts.h"
 
 #include <QApplication>
 #include <QStyle>

@@ -1,8 +1,8 @@
 #include "tools/page_render.h"
 
-#include "ui/answer_field.h"
-#include "ui/engine_text.h"
-#include "ui/unit1.h"
+#include "ui/widgets/answer_field.h"
+#include "ui/window/engine_text.h"
+#include "ui/window/unit1.h"
 
 #include <QApplication>
 #include <QTabWidget>

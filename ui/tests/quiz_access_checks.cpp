@@ -1,11 +1,11 @@
 #include "ui/tests/quiz_access_checks.h"
-#include "ui/engine_text.h"
+#include "ui/window/engine_text.h"
 
-#include "ui/answer_field.h"
-#include "ui/lock_announcer.h"
+#include "ui/access/lock_announcer.h"
 #include "ui/tests/accessibility_recorder.h"
 #include "ui/tests/quiz_window_checks.h"
-#include "ui/unit1.h"
+#include "ui/widgets/answer_field.h"
+#include "ui/window/unit1.h"
 
 #include <QAccessible>
 #include <QApplication>

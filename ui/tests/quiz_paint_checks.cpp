@@ -1,7 +1,7 @@
 #include "ui/tests/quiz_paint_checks.h"
 
 #include "ui/tests/quiz_window_checks.h"
-#include "ui/unit1.h"
+#include "ui/window/unit1.h"
 
 #include <QApplication>
 #include <QHash>

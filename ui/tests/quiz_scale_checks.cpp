@@ -2,8 +2,8 @@
 
 #include "ui/tests/quiz_window_checks.h"
 
-#include "ui/answer_field.h"
-#include "ui/unit1.h"
+#include "ui/widgets/answer_field.h"
+#include "ui/window/unit1.h"
 
 #include <QFontMetricsF>
 #include <QLabel>

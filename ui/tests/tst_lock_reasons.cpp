@@ -1,8 +1,8 @@
 // Why a locked field is read-only, as assistive technology hears it, follows the reason the
 // engine gives with each lock, whatever the order of the board's calls.
-#include "ui/accessibility.h"
-#include "ui/answer_field.h"
-#include "ui/widget_board.h"
+#include "ui/access/accessibility.h"
+#include "ui/widgets/answer_field.h"
+#include "ui/window/widget_board.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,8 +3,8 @@
 // loads the serif face and lays out every block text before the first frame can go out.
 //   corvane_flowchart_bitmap OUTPUT
 #include "render/page_look.h"
-#include "ui/built_in_fonts.h"
-#include "ui/picture_box.h"
+#include "ui/fonts/built_in_fonts.h"
+#include "ui/widgets/picture_box.h"
 #include "variants/flowchart/flowchart_picture.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "variants/flowchart/flowchart_picture.h"
 
-#include "ui/built_in_fonts.h"
+#include "ui/fonts/built_in_fonts.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -5,7 +5,7 @@
 // descriptions. The quizzes list the descriptions in different orders; everything else on that
 // page is the same. Texts are UTF-8, as in the rest of the content. Their answers are in
 // shared_key.h.
-#include "ui/quiz_layout.h"
+#include "ui/layout/quiz_layout.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "ui/built_in_fonts.h"
+#include "ui/fonts/built_in_fonts.h"
 #include "ui/tests/quiz_access_checks.h"
-#include "ui/unit1.h"
+#include "ui/window/unit1.h"
 #include "variants/definition/definition_content.h"
 #include "variants/definition/tests/definition_expectations.h"
 

@@ -1,5 +1,5 @@
 #include "render/page_look.h"
-#include "ui/built_in_fonts.h"
+#include "ui/fonts/built_in_fonts.h"
 #include "ui/tests/quiz_paint_checks.h"
 #include "variants/definition/definition_content.h"
 #include "variants/definition/tests/definition_expectations.h"

@@ -1,4 +1,4 @@
-#include "ui/built_in_fonts.h"
+#include "ui/fonts/built_in_fonts.h"
 #include "ui/tests/quiz_access_checks.h"
 #include "variants/flowchart/flowchart_content.h"
 #include "variants/flowchart/tests/flowchart_expectations.h"

@@ -2,8 +2,8 @@
 // first frame needs neither the serif face nor any text layout; at other scales it draws it.
 // Either way what the student sees must be the drawing itself, pixel for pixel.
 #include "render/page_look.h"
-#include "ui/built_in_fonts.h"
-#include "ui/unit1.h"
+#include "ui/fonts/built_in_fonts.h"
+#include "ui/window/unit1.h"
 #include "variants/flowchart/flowchart_content.h"
 #include "variants/flowchart/flowchart_picture.h"
 

@@ -1,5 +1,5 @@
 #include "render/page_look.h"
-#include "ui/built_in_fonts.h"
+#include "ui/fonts/built_in_fonts.h"
 #include "ui/tests/quiz_paint_checks.h"
 #include "variants/flowchart/flowchart_content.h"
 #include "variants/flowchart/tests/flowchart_expectations.h"

@@ -1,4 +1,4 @@
-#include "ui/built_in_fonts.h"
+#include "ui/fonts/built_in_fonts.h"
 #include "variants/flowchart/flowchart_picture.h"
 #include "variants/flowchart/tests/block_edge.h"
 

@@ -1,6 +1,6 @@
-#include "ui/built_in_fonts.h"
+#include "ui/fonts/built_in_fonts.h"
 #include "ui/tests/quiz_scale_checks.h"
-#include "ui/unit1.h"
+#include "ui/window/unit1.h"
 #include "variants/flowchart/flowchart_content.h"
 #include "variants/flowchart/tests/block_edge.h"
 

@@ -1,0 +1,58 @@
+#include "ui/window/page_keys.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+#include <QTabWidget>
+
+namespace corvane::ui {
+namespace {
+
+void ShowPageBeside(QTabWidget *pages, int step)
+{
+    const int count = pages->count();
+    if (count == 0) {
+        return;
+    }
+    pages->setCurrentIndex((pages->currentIndex() + step + count) % count);
+    if (QWidget *field = FirstFieldOf(pages->currentWidget())) {
+        // As if tabbed into: a field that starts with a text has it selected, ready to retype.
+        field->setFocus(Qt::TabFocusReason);
+    }
+}
+
+void Bind(QWidget *window, QTabWidget *pages, const QKeySequence &keys, int step)
+{
+    auto *shortcut = new QShortcut(keys, window);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, pages,
+                     [pages, step] { ShowPageBeside(pages, step); });
+}
+
+} // namespace
+
+QWidget *FirstFieldOf(QWidget *page)
+{
+    if (page == nullptr) {
+        return nullptr;
+    }
+    // The page's own widgets follow it in the focus chain, in its tab order.
+    for (QWidget *w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
+            && w->isEnabled() && w->isVisibleTo(page)) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+void AddPageKeys(QWidget *window, QTabWidget *pages)
+{
+    // QTabWidget knows Ctrl+Tab only while the focus is inside it, and keeps the focus where
+    // it was on the page left; the shortcuts work from anywhere in the window and move it.
+    Bind(window, pages, QKeySequence(Qt::CTRL | Qt::Key_Tab), 1);
+    Bind(window, pages, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1);
+    Bind(window, pages, QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
+    Bind(window, pages, QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
+}
+
+} // namespace corvane::ui
