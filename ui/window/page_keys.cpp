@@ -1,6 +1,9 @@
 #include "ui/window/page_keys.h"
 
+#include "ui/widgets/first_field.h"
+
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QShortcut>
 #include <QTabWidget>
 
@@ -14,8 +17,17 @@ void ShowPageBeside(QTabWidget *pages, int step)
         return;
     }
     pages->setCurrentIndex((pages->currentIndex() + step + count) % count);
-    if (QWidget *field = FirstFieldOf(pages->currentWidget())) {
-        // As if tabbed into: a field that starts with a text has it selected, ready to retype.
+    QWidget *field = FirstFieldOf(pages->currentWidget());
+    if (field == nullptr) {
+        return;
+    }
+    // As if tabbed into: a field that starts with a text has it selected, ready to retype. When
+    // the focus was on the page left, the switch itself may already have put it in that field,
+    // without the selection a Tab gives.
+    auto *edit = qobject_cast<QLineEdit *>(field);
+    if (edit != nullptr && edit->hasFocus()) {
+        edit->selectAll();
+    } else {
         field->setFocus(Qt::TabFocusReason);
     }
 }
@@ -29,21 +41,6 @@ void Bind(QWidget *window, QTabWidget *pages, const QKeySequence &keys, int step
 }
 
 } // namespace
-
-QWidget *FirstFieldOf(QWidget *page)
-{
-    if (page == nullptr) {
-        return nullptr;
-    }
-    // The page's own widgets follow it in the focus chain, in its tab order.
-    for (QWidget *w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
-        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
-            && w->isEnabled() && w->isVisibleTo(page)) {
-            return w;
-        }
-    }
-    return nullptr;
-}
 
 void AddPageKeys(QWidget *window, QTabWidget *pages)
 {

@@ -11,7 +11,4 @@ namespace corvane::ui {
 // keys on the focused tab bar switch pages too and leave the focus there.
 void AddPageKeys(QWidget *window, QTabWidget *pages);
 
-// The field that Tab reaches first on a page, or null when the page has none.
-QWidget *FirstFieldOf(QWidget *page);
-
 } // namespace corvane::ui
