@@ -32,7 +32,7 @@ void AnswerEverything(ui::TForm1 &window, const ui::QuizContent &content)
 QList<QImage> RenderPages(const ui::QuizContent &content, PageState state)
 {
     // Built as the program builds it: the pages not shown follow the first frame.
-    ui::TForm1 window(content, ui::TForm1::Build::ShownPageFirst);
+    ui::TForm1 window(content);
     for (QTimer *timer : window.findChildren<QTimer *>()) {
         timer->stop();
     }

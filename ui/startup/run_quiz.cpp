@@ -28,7 +28,7 @@ int RunQuiz(const char *programPath, const QuizContent &content)
 
     // The pages not shown and the icon wait until the first frame is out: building hidden
     // pages and handing the icon's bitmaps to the platform would only delay it.
-    TForm1 Form1(content, TForm1::Build::ShownPageFirst);
+    TForm1 Form1(content);
     QObject::connect(&Form1, &TForm1::firstFrameShown, &app,
                      [] { QApplication::setWindowIcon(AppIcon()); });
     ShowCentred(Form1);

@@ -98,6 +98,7 @@ void QuizAccessChecks::initTestCase()
 void QuizAccessChecks::init()
 {
     m_window = std::make_unique<TForm1>(m_content);
+    m_window->finishBuilding();
     // What a screen reader's bridge tells Qt once the reader runs: the window does some things
     // only for a reader that listens.
     QAccessible::setActive(true);

@@ -84,6 +84,7 @@ void QuizPaintChecks::confirmationsAppearAsItemsAreRight()
 {
     UseLook(QStringLiteral("Fusion"), Light);
     TForm1 window(m_content);
+    window.finishBuilding();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const auto items = m_content.quiz.items;
@@ -124,6 +125,7 @@ void QuizPaintChecks::coloursUnderEveryLook()
     const Desktop &desktop = dark ? Dark : Light;
     UseLook(style, desktop);
     TForm1 window(m_content);
+    window.finishBuilding();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     Shots shots(window);

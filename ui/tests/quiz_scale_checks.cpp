@@ -80,6 +80,7 @@ QuizScaleChecks::~QuizScaleChecks() = default;
 void QuizScaleChecks::init()
 {
     m_window = std::make_unique<TForm1>(m_content);
+    m_window->finishBuilding();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }

@@ -400,6 +400,7 @@ private:
 void FieldLock::init()
 {
     m_window = std::make_unique<TForm1>(Quiz);
+    m_window->finishBuilding();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QApplication::clipboard()->setText(Clip);
@@ -526,6 +527,7 @@ void FieldLock::lockHidesAnOpenComposition()
 {
     const auto lockedLook = [this](bool composing) {
         m_window = std::make_unique<TForm1>(Quiz);
+        m_window->finishBuilding();
         m_window->show();
         if (!QTest::qWaitForWindowExposed(m_window.get())) {
             return QImage();

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <map>
 #include <vector>
 
@@ -56,9 +55,10 @@ void ApplyLook(QWidget *widget, const Control &control)
     }
 }
 
-// Gives a label made by NewLabel its text, look, place and size.
-void DressLabel(QLabel *label, const Control &control)
+QLabel *MakeLabel(QWidget *page, const Control &control)
 {
+    auto *label = new QLabel(page);
+    label->setHidden(control.hidden);
     // Listing lines such as "if a<b then" are program text, never markup.
     label->setTextFormat(Qt::PlainText);
     label->setText(QString::fromUtf8(control.text));
@@ -75,14 +75,6 @@ void DressLabel(QLabel *label, const Control &control)
     } else {
         FitLabelToText(label);
     }
-}
-
-// The label itself, in its place among the page's controls, still without text.
-QLabel *NewLabel(QWidget *page, const Control &control)
-{
-    auto *label = new QLabel(page);
-    label->setObjectName(QString::fromLatin1(control.name));
-    label->setHidden(control.hidden);
     return label;
 }
 
@@ -113,18 +105,6 @@ QWidget *MakeFrameOrPicture(QWidget *page, const Control &control, const QuizCon
     ApplyLook(widget, control);
     widget->setGeometry(RectOf(control.rect));
     return widget;
-}
-
-// A label that starts hidden and that no field is laid over: nothing on the page depends on it
-// until its item is judged right.
-bool CanWait(const Page &page, const Control &control)
-{
-    if (control.kind != ControlKind::Label || !control.hidden) {
-        return false;
-    }
-    return std::none_of(page.controls.begin(), page.controls.end(), [&](const Control &other) {
-        return other.coversLabel != nullptr && std::strcmp(other.coversLabel, control.name) == 0;
-    });
 }
 
 } // namespace
@@ -160,8 +140,7 @@ QFont ControlFont(const QFont &base, const Control &control)
     return font;
 }
 
-void BuildPage(QWidget *sheet, const Page &page, const QuizContent &content, WidgetBoard &board,
-               HiddenLabels hiddenLabels)
+void BuildPage(QWidget *sheet, const Page &page, const QuizContent &content, WidgetBoard &board)
 {
     sheet->setObjectName(QString::fromLatin1(page.name));
     sheet->setAccessibleName(QString::fromUtf8(page.caption));
@@ -171,11 +150,7 @@ void BuildPage(QWidget *sheet, const Page &page, const QuizContent &content, Wid
     for (const Control &control : page.controls) {
         switch (control.kind) {
         case ControlKind::Label: {
-            QLabel *label = NewLabel(sheet, control);
-            // Sizing a label lays out its text; one nobody sees yet can have that done later.
-            if (hiddenLabels == HiddenLabels::Now || !CanWait(page, control)) {
-                DressLabel(label, control);
-            }
+            QLabel *label = MakeLabel(sheet, control);
             labels.insert(QByteArray(control.name), label);
             board.addLabel(NumberInName(control.name), label);
             break;
@@ -217,17 +192,6 @@ void BuildPage(QWidget *sheet, const Page &page, const QuizContent &content, Wid
               [](const auto &a, const auto &b) { return a.first->tabOrder < b.first->tabOrder; });
     for (std::size_t i = 1; i < fields.size(); ++i) {
         QWidget::setTabOrder(fields[i - 1].second, fields[i].second);
-    }
-}
-
-void DressHiddenLabels(QWidget *sheet, const Page &page)
-{
-    for (const Control &control : page.controls) {
-        if (CanWait(page, control)) {
-            DressLabel(sheet->findChild<QLabel *>(QString::fromLatin1(control.name),
-                                                  Qt::FindDirectChildrenOnly),
-                       control);
-        }
     }
 }
 

@@ -11,19 +11,9 @@ namespace corvane::ui {
 
 class WidgetBoard;
 
-enum class HiddenLabels {
-    Now,   // with the rest of the page
-    Later, // made, but their text set and sized by DressHiddenLabels: nothing shows them before
-           // an item is judged right
-};
-
 // Creates one page's widgets from its table, registers fields and confirmation labels with
 // the board, and sets the page's tab order.
-void BuildPage(QWidget *sheet, const Page &page, const QuizContent &content, WidgetBoard &board,
-               HiddenLabels hiddenLabels = HiddenLabels::Now);
-
-// Gives the hidden labels that BuildPage(..., HiddenLabels::Later) made their text and size.
-void DressHiddenLabels(QWidget *sheet, const Page &page);
+void BuildPage(QWidget *sheet, const Page &page, const QuizContent &content, WidgetBoard &board);
 
 // The window's font at a control's pixel size and style.
 QFont ControlFont(const QFont &base, const Control &control);

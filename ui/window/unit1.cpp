@@ -50,10 +50,6 @@ QTimer *NamedTimer(QObject *owner, const char *name, int intervalMs)
 } // namespace
 
 TForm1::TForm1(const QuizContent &content, QWidget *parent)
-    : TForm1(content, Build::Whole, parent)
-{}
-
-TForm1::TForm1(const QuizContent &content, Build build, QWidget *parent)
     : WindowFrame(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                               | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
     , m_content(content)
@@ -70,7 +66,7 @@ TForm1::TForm1(const QuizContent &content, Build build, QWidget *parent)
     setFixedSize(ClientWidth, ClientHeight);
 
     buildBar();
-    buildPages(build);
+    buildPages();
 
     // The countdown must never run fast: a precise timer never fires early.
     Timer1 = NamedTimer(this, "Timer1", CountdownIntervalMs);
@@ -107,7 +103,7 @@ void TForm1::buildBar()
                                       GradeValueLeft));
 }
 
-void TForm1::buildPages(Build build)
+void TForm1::buildPages()
 {
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -119,13 +115,8 @@ void TForm1::buildPages(Build build)
         auto *sheet = new QuizPage(PageControl1);
         sheet->setObjectName(QString::fromLatin1(page.name));
         m_sheets.push_back(sheet);
-        if (build == Build::Whole) {
-            buildPage(static_cast<int>(i));
-        } else if (i == 0) {
-            // The first frame shows no confirmation: laying those out waits for the other pages.
-            BuildPage(sheet, page, m_content, m_board, HiddenLabels::Later);
-            m_pageBuilt[i] = true;
-            m_hiddenLabelsLeft = true;
+        if (i == 0) {
+            buildPage(0);
         } else {
             // Shown only by a page switch; its controls must be there before it is.
             sheet->installEventFilter(this);
@@ -137,9 +128,6 @@ void TForm1::buildPages(Build build)
     // Each item's fields, once it is right, are described by its confirmation.
     for (const AnswerItem &item : m_content.quiz.items) {
         m_board.addItem(item);
-    }
-    if (build == Build::Whole) {
-        finishBuilding();
     }
 }
 
@@ -162,10 +150,6 @@ void TForm1::finishBuilding()
 {
     if (m_complete) {
         return;
-    }
-    if (m_hiddenLabelsLeft) {
-        m_hiddenLabelsLeft = false;
-        DressHiddenLabels(m_sheets[0], m_content.pages[0]);
     }
     for (std::size_t i = 0; i < m_pageBuilt.size(); ++i) {
         if (!m_pageBuilt[i]) {

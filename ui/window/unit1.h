@@ -27,23 +27,17 @@ public:
     static constexpr int CountdownIntervalMs = 1000;
     static constexpr int CheckIntervalMs = 500;
 
-    // How much of the window the constructor builds.
-    enum class Build {
-        Whole,          // every page, before the constructor returns
-        ShownPageFirst, // the bar and the shown page; the rest right after the first frame
-    };
-
+    // Builds the bottom bar and the page shown first; the other pages follow the first frame
+    // (finishBuilding).
     explicit TForm1(const QuizContent &content, QWidget *parent = nullptr);
-    TForm1(const QuizContent &content, Build build, QWidget *parent = nullptr);
 
-    // Builds the pages not built yet, at once; nothing when every page is built. A window built
-    // ShownPageFirst does it itself as soon as its first frame is out, before any countdown
-    // tick or check pass, and when a page not built yet is about to be shown, so no input,
-    // check or page switch ever meets a missing field. Tests and tools that reach into a
-    // hidden page before the event loop has run call it.
+    // Builds the pages not built yet, at once; nothing when every page is built. The window
+    // does it itself as soon as its first frame is out, before any countdown tick or check
+    // pass, and when a page not built yet is about to be shown, so no input, check or page
+    // switch ever meets a missing field. Whatever reaches into a hidden page before the event
+    // loop has run calls it.
     void finishBuilding();
 
-    const WidgetBoard &board() const { return m_board; }
     int correctCount() const { return CorrectCount; }
 
 signals:
@@ -61,7 +55,7 @@ protected:
 
 private:
     void buildBar();
-    void buildPages(Build build);
+    void buildPages();
     void buildPage(int index);
     void afterFirstFrame();
 
@@ -77,9 +71,8 @@ private:
 
     std::vector<QWidget *> m_sheets; // by page index
     std::vector<bool> m_pageBuilt;
-    bool m_hiddenLabelsLeft = false; // the first page's, laid out after the first frame
-    bool m_complete = false;         // every page built
-    bool m_framePending = true;      // no frame drawn yet
+    bool m_complete = false;    // every page built
+    bool m_framePending = true; // no frame drawn yet
     bool m_timeOver = false;
 };
 

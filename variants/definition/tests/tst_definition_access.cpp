@@ -69,6 +69,7 @@ private slots:
     void definitionReadWithGaps()
     {
         corvane::ui::TForm1 window(corvane::definition::Content);
+        window.finishBuilding();
         auto *definition = window.findChild<QLabel *>(QStringLiteral("Label11"));
         QVERIFY(definition != nullptr);
         const QString heard

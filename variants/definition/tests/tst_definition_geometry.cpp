@@ -34,6 +34,7 @@ private slots:
     void init()
     {
         m_window = std::make_unique<TForm1>(corvane::definition::Content);
+        m_window->finishBuilding();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }

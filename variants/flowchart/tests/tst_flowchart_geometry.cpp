@@ -102,6 +102,7 @@ private slots:
     void init()
     {
         m_window = std::make_unique<TForm1>(corvane::flowchart::Content);
+        m_window->finishBuilding();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }

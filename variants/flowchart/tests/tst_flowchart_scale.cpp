@@ -53,6 +53,8 @@ private slots:
         const int s = int(scale);
 
         TForm1 window(corvane::flowchart::Content);
+
+        window.finishBuilding();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage shot = window.grab().toImage();

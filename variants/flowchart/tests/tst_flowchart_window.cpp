@@ -65,6 +65,7 @@ private slots:
         QFETCH(QString, confirmation);
         QFETCH(bool, counted);
         TForm1 window(corvane::flowchart::Content);
+        window.finishBuilding();
         TypeInto(window, typing);
         window.Timer2Timer();
         QCOMPARE(window.correctCount(), counted ? 1 : 0);
