@@ -1,5 +1,8 @@
 #include "ui/bar_value_label.h"
 
+#include "ui/reader_presence.h"
+#include "ui/window_texts.h"
+
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 
@@ -49,9 +52,11 @@ public:
 
     int characterCount() const override { return static_cast<int>(shown().size()); }
 
+    // Where the characters stand on screen: those of the shown text; the words a grade's sign
+    // is said in have no place of their own.
     QRect characterRect(int offset) const override
     {
-        const QString value = shown();
+        const QString value = label()->text();
         if (offset < 0 || offset >= value.size()) {
             return {};
         }
@@ -65,7 +70,7 @@ public:
 
     int offsetAtPoint(const QPoint &point) const override
     {
-        const QString value = shown();
+        const QString value = label()->text();
         const QFontMetrics metrics(label()->font());
         const int x = label()->mapFromGlobal(point).x() - label()->contentsRect().left();
         for (int i = 0; i < value.size(); ++i) {
@@ -96,8 +101,8 @@ public:
     }
 
 private:
-    QLabel *label() const { return static_cast<QLabel *>(widget()); }
-    QString shown() const { return label()->text(); }
+    BarValueLabel *label() const { return static_cast<BarValueLabel *>(widget()); }
+    QString shown() const { return label()->spoken(); }
 };
 
 QAccessibleInterface *BarValueFactory(const QString &className, QObject *object)
@@ -111,13 +116,41 @@ QAccessibleInterface *BarValueFactory(const QString &className, QObject *object)
 
 } // namespace
 
-BarValueLabel::BarValueLabel(const QString &accessibleName, QWidget *parent)
+QString SpokenGrade(const QString &grade)
+{
+    if (grade.endsWith(QLatin1Char('-'))) {
+        return grade.chopped(1) + QString::fromUtf8(texts::GradeMinus);
+    }
+    if (grade.endsWith(QLatin1Char('+'))) {
+        return grade.chopped(1) + QString::fromUtf8(texts::GradePlus);
+    }
+    return grade;
+}
+
+BarValueLabel::BarValueLabel(const QString &accessibleName, Speech speech, QWidget *parent)
     : QLabel(parent)
+    , m_speech(speech)
 {
     // Installing twice is harmless: Qt keeps each factory once.
     QAccessible::installFactory(BarValueFactory);
     // With a name of its own, QLabel::setText sends no name change (see the class comment).
     setAccessibleName(accessibleName);
+}
+
+QString BarValueLabel::spoken() const
+{
+    return m_speech == Speech::AsGrade ? SpokenGrade(text()) : text();
+}
+
+void BarValueLabel::showValue(const QString &value)
+{
+    const QString before = spoken();
+    setText(value);
+    adjustSize();
+    if (ReaderListens()) {
+        QAccessibleTextUpdateEvent changed(this, 0, before, spoken());
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 } // namespace corvane::ui

@@ -7,6 +7,7 @@
 #include "ui/page_builder.h"
 #include "ui/page_keys.h"
 #include "ui/quiz_application.h"
+#include "ui/time_out_notice.h"
 #include "ui/window_accessibility.h"
 #include "ui/window_texts.h"
 
@@ -71,6 +72,7 @@ TForm1::TForm1(const QuizContent &content, Build build, QWidget *parent)
 
     buildBar();
     buildPages(build);
+    m_timeOutNotice = new TimeOutNotice(this);
 
     // The countdown must never run fast: a precise timer never fires early.
     Timer1 = NamedTimer(this, "Timer1", CountdownIntervalMs);
@@ -93,14 +95,16 @@ void TForm1::buildBar()
 
     PlaceBarLabel(new QLabel(Panel1), "Label1", QString::fromUtf8(m_content.bar.timeCaption),
                   TimeCaptionLeft);
-    auto *time = new BarValueLabel(QString::fromUtf8(texts::TimeValueName), Panel1);
+    auto *time = new BarValueLabel(QString::fromUtf8(texts::TimeValueName),
+                                   BarValueLabel::Speech::AsShown, Panel1);
     m_board.setBarLabel(BarLabel::TimeValue,
                         PlaceBarLabel(time, "Label2", QString::fromUtf8(texts::TimePlaceholder),
                                       m_content.bar.timeValueLeft));
     m_board.setBarLabel(BarLabel::GradeCaption,
                         PlaceBarLabel(new QLabel(Panel1), "Label3",
                                       QString::fromUtf8(texts::GradeCaption), GradeCaptionLeft));
-    auto *grade = new BarValueLabel(QString::fromUtf8(texts::GradeValueName), Panel1);
+    auto *grade = new BarValueLabel(QString::fromUtf8(texts::GradeValueName),
+                                    BarValueLabel::Speech::AsGrade, Panel1);
     m_board.setBarLabel(BarLabel::GradeValue,
                         PlaceBarLabel(grade, "Label4",
                                       QtView(m_content.quiz.scale.startText).toString(),
@@ -217,6 +221,8 @@ void TForm1::Timer1Timer()
     // stops waking up.
     m_timeOver = true;
     Timer2->stop();
+    const auto *grade = static_cast<const BarValueLabel *>(m_board.barLabel(BarLabel::GradeValue));
+    m_timeOutNotice->announce(QString::fromUtf8(texts::TimeUpNotice).arg(grade->spoken()));
 }
 
 void TForm1::Timer2Timer()

@@ -1,7 +1,9 @@
 #include "ui/widget_board.h"
 
 #include "ui/answer_field.h"
+#include "ui/bar_value_label.h"
 #include "ui/engine_text.h"
+#include "ui/reader_refresh.h"
 #include "ui/window_texts.h"
 
 #include <QLabel>
@@ -104,12 +106,16 @@ void WidgetBoard::lockField(FieldId id, LockReason reason)
         // Said as the label says it, whether or not the label is shown yet.
         why = confirmation->text();
     }
-    m_lockAnnouncer.locked(box, why);
+    // At the time-out the window says once that the time is up, wherever the focus is.
+    m_lockAnnouncer.locked(box, why, reason == LockReason::Answered);
 }
 
 void WidgetBoard::showConfirmation(LabelId id)
 {
-    label(id)->setVisible(true);
+    QLabel *confirmation = label(id);
+    confirmation->setVisible(true);
+    // A reader that saw the label hidden would go on taking it for invisible.
+    RenewAccessibleObjects(confirmation);
 }
 
 void WidgetBoard::setBarText(BarLabel role, TextView text)
@@ -121,8 +127,12 @@ void WidgetBoard::setBarText(BarLabel role, TextView text)
     if (label->text() == QtView(text)) {
         return;
     }
-    label->setText(QtView(text).toString());
-    label->adjustSize();
+    auto *value = static_cast<BarValueLabel *>(label);
+    value->showValue(QtView(text).toString());
+    if (role == BarLabel::GradeValue) {
+        m_lockAnnouncer.gradeChanged(
+            QString::fromUtf8(texts::GradeNews).arg(SpokenGrade(value->text())));
+    }
 }
 
 void WidgetBoard::turnBarLabelRed(BarLabel role)

@@ -28,13 +28,17 @@ public:
     using QFrame::QFrame;
 };
 
-// One question page.
+// One question page. A page that comes into view is new to a screen reader (see
+// RenewAccessibleObjects), so its review of the screen finds everything on it.
 class QuizPage : public QWidget
 {
     Q_OBJECT
 
 public:
     using QWidget::QWidget;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };
 
 // Makes Qt build the interfaces above for the window's own widgets. Safe to call any number
