@@ -39,7 +39,10 @@ QString AnswerFieldAccessible::text(QAccessible::Text type) const
         return field()->text();
     }
     if (type == QAccessible::Description && field()->isLocked()) {
-        return field()->lockNote();
+        if (field()->lockNews().isEmpty()) {
+            return field()->lockNote();
+        }
+        return field()->lockNote() + QStringLiteral(". ") + field()->lockNews();
     }
     return QAccessibleWidget::text(type);
 }

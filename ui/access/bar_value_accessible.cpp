@@ -15,7 +15,7 @@ namespace {
 class BarValueAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
-    explicit BarValueAccessible(QLabel *label)
+    explicit BarValueAccessible(BarValueLabel *label)
         : QAccessibleWidget(label, QAccessible::StaticText)
     {}
 
@@ -51,9 +51,11 @@ public:
 
     int characterCount() const override { return static_cast<int>(shown().size()); }
 
+    // Where the characters stand on screen: those of the shown text; the words a grade's sign
+    // is said in have no place of their own.
     QRect characterRect(int offset) const override
     {
-        const QString value = shown();
+        const QString value = label()->text();
         if (offset < 0 || offset >= value.size()) {
             return {};
         }
@@ -67,7 +69,7 @@ public:
 
     int offsetAtPoint(const QPoint &point) const override
     {
-        const QString value = shown();
+        const QString value = label()->text();
         const QFontMetrics metrics(label()->font());
         const int x = label()->mapFromGlobal(point).x() - label()->contentsRect().left();
         for (int i = 0; i < value.size(); ++i) {
@@ -98,8 +100,8 @@ public:
     }
 
 private:
-    QLabel *label() const { return static_cast<QLabel *>(widget()); }
-    QString shown() const { return label()->text(); }
+    BarValueLabel *label() const { return static_cast<BarValueLabel *>(widget()); }
+    QString shown() const { return label()->spoken(); }
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/answer_field.h"
 #include "ui/widgets/first_field.h"
+#include "ui/widgets/reader_presence.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -12,26 +13,6 @@
 
 namespace corvane::ui {
 namespace {
-
-// Whether a screen reader listens. Qt's bridge reports it to activation observers when the
-// reader comes or goes; the platform's own flag covers a reader that came before the first
-// window was built.
-class ReaderPresence : public QAccessible::ActivationObserver
-{
-public:
-    ReaderPresence() { QAccessible::installActivationObserver(this); }
-    void accessibilityActiveChanged(bool active) override { m_active = active; }
-    bool listens() const { return m_active || QAccessible::isActive(); }
-
-private:
-    bool m_active = false;
-};
-
-ReaderPresence &Presence()
-{
-    static ReaderPresence presence;
-    return presence;
-}
 
 // What a reader finds at the step-aside spot: an unnamed filler, like any plain widget. A
 // reader asks for its description only while it presents the spot as its new focus: the
@@ -152,6 +133,8 @@ void FocusHop::focusOutEvent(QFocusEvent *event)
     // being active keeps the spot as its focus, and the step runs on.
     if (isAway() && window()->focusWidget() != this) {
         m_back.stop();
+        // Said only as the focus comes back; by the student's own return it may be old news.
+        m_field->setLockNews({});
         m_field = nullptr;
     }
 }
@@ -184,8 +167,12 @@ void FocusHop::comeBack()
     m_back.stop();
     const QPointer<AnswerField> field = m_field;
     m_field = nullptr;
+    if (field == nullptr) {
+        return;
+    }
     // A click or a page key has taken the student elsewhere meanwhile: the focus stays there.
-    if (field == nullptr || window()->focusWidget() != this || !field->isVisible()) {
+    if (window()->focusWidget() != this || !field->isVisible()) {
+        field->setLockNews({});
         return;
     }
     field->setFocus(Qt::OtherFocusReason);
@@ -204,7 +191,7 @@ void FocusHop::comeBack()
 
 void LockAnnouncer::addPage(QWidget *page)
 {
-    Presence();
+    ReaderListens();
     const bool known = std::any_of(m_hops.begin(), m_hops.end(), [page](const FocusHop *hop) {
         return hop->parentWidget() == page;
     });
@@ -213,14 +200,23 @@ void LockAnnouncer::addPage(QWidget *page)
     }
 }
 
-void LockAnnouncer::locked(AnswerField *field, const QString &why)
+void LockAnnouncer::gradeChanged(const QString &news)
+{
+    for (FocusHop *hop : m_hops) {
+        if (hop->isAway()) {
+            hop->awayFrom()->setLockNews(news);
+        }
+    }
+}
+
+void LockAnnouncer::locked(AnswerField *field, const QString &why, bool sayNow)
 {
     // No description change is sent: a reader says nothing of it under the focus (Orca 43 even
     // fails on it), and at the time-out a change for every field would keep the reader busy
     // past the focus step below. The reader finds the new description as it comes to a field.
     field->setLockNote(why);
     // With no assistive technology listening there is nobody to tell.
-    if (!Presence().listens() || !field->hasFocus()) {
+    if (!sayNow || !ReaderListens() || !field->hasFocus()) {
         return;
     }
     for (FocusHop *hop : m_hops) {

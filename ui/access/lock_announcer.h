@@ -43,6 +43,8 @@ public:
     // Steps away from field, which has the focus, and back.
     void start(AnswerField *field);
     bool isAway() const { return m_field != nullptr; }
+    // The field the focus steps away from, while a step runs.
+    AnswerField *awayFrom() const { return m_field; }
     // A reader asked about the spot while presenting it.
     void readerLooked();
 
@@ -76,7 +78,11 @@ class LockAnnouncer
 public:
     // Every page with fields gets its own step-aside spot, made before the window is shown.
     void addPage(QWidget *page);
-    void locked(AnswerField *field, const QString &why);
+    // why becomes the field's description; with sayNow, the student in the field hears it.
+    void locked(AnswerField *field, const QString &why, bool sayNow);
+    // The grade changed with the locks just made: the student in a field that just locked
+    // hears it with the lock, once.
+    void gradeChanged(const QString &news);
 
 private:
     std::vector<FocusHop *> m_hops;

@@ -29,6 +29,13 @@ public:
     // its accessible description. Set without a change event: see LockAnnouncer.
     void setLockNote(const QString &why) { m_lockNote = why; }
     const QString &lockNote() const { return m_lockNote; }
+    // Said once after the lock note, such as the grade the lock brought: kept until the focus
+    // next leaves the field, after the reader has said the field afresh.
+    void setLockNews(const QString &news) { m_lockNews = news; }
+    const QString &lockNews() const { return m_lockNews; }
+
+    // The focus is leaving the field (what it does meanwhile is no news to a reader).
+    bool isLosingFocus() const { return m_losingFocus; }
 
     // Where the character at offset is drawn, in widget coordinates; empty past the end.
     QRect characterRect(int offset) const;
@@ -37,6 +44,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
@@ -47,8 +55,10 @@ private:
     bool m_locked = false;
     bool m_composing = false; // an input method shows uncommitted text in the box
     bool m_restoring = false;
+    bool m_losingFocus = false;
     QString m_judged; // the text the check pass or the time-out froze
     QString m_lockNote;
+    QString m_lockNews;
 };
 
 } // namespace corvane::ui

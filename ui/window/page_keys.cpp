@@ -48,6 +48,9 @@ void AddPageKeys(QWidget *window, QTabWidget *pages)
     // it was on the page left; the shortcuts work from anywhere in the window and move it.
     Bind(window, pages, QKeySequence(Qt::CTRL | Qt::Key_Tab), 1);
     Bind(window, pages, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1);
+    // What an X11 keyboard sends for Shift+Tab; without it the tab widget takes the keys and
+    // leaves the focus on the tabs.
+    Bind(window, pages, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1);
     Bind(window, pages, QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
     Bind(window, pages, QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
 }

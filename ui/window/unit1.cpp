@@ -2,9 +2,11 @@
 
 #include "engine/check_pass.h"
 #include "ui/access/accessibility.h"
+#include "ui/access/reader_refresh.h"
 #include "ui/fonts/built_in_fonts.h"
 #include "ui/widgets/answer_field.h"
 #include "ui/widgets/bar_value_label.h"
+#include "ui/widgets/time_out_notice.h"
 #include "ui/window/engine_text.h"
 #include "ui/window/page_builder.h"
 #include "ui/window/page_keys.h"
@@ -67,6 +69,7 @@ TForm1::TForm1(const QuizContent &content, QWidget *parent)
 
     buildBar();
     buildPages();
+    m_timeOutNotice = new TimeOutNotice(this);
 
     // The countdown must never run fast: a precise timer never fires early.
     Timer1 = NamedTimer(this, "Timer1", CountdownIntervalMs);
@@ -117,10 +120,10 @@ void TForm1::buildPages()
         m_sheets.push_back(sheet);
         if (i == 0) {
             buildPage(0);
-        } else {
-            // Shown only by a page switch; its controls must be there before it is.
-            sheet->installEventFilter(this);
         }
+        // Every page is watched as it comes into view; the first is built at once, the others
+        // only before they are first shown.
+        sheet->installEventFilter(this);
         PageControl1->addTab(sheet, QString::fromUtf8(page.caption));
     }
     PageControl1->setCurrentIndex(0);
@@ -172,8 +175,11 @@ bool TForm1::event(QEvent *event)
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Show) {
-        watched->removeEventFilter(this);
+        // A page switched to before the first frame: its controls must be there first.
         finishBuilding();
+        // A page coming into view is new to a screen reader, so that its review of the screen
+        // finds everything on it.
+        RenewAccessibleObjects(static_cast<QWidget *>(watched));
     }
     return WindowFrame::eventFilter(watched, event);
 }
@@ -201,6 +207,8 @@ void TForm1::Timer1Timer()
     // stops waking up.
     m_timeOver = true;
     Timer2->stop();
+    const auto *grade = static_cast<const BarValueLabel *>(m_board.barLabel(BarLabel::GradeValue));
+    m_timeOutNotice->announce(QString::fromUtf8(texts::TimeUpNotice).arg(grade->spoken()));
 }
 
 void TForm1::Timer2Timer()

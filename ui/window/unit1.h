@@ -13,6 +13,10 @@ class QTabWidget;
 class QTimer;
 
 namespace corvane::ui {
+class TimeOutNotice;
+}
+
+namespace corvane::ui {
 
 // The quiz window: bottom bar with time and grade, the question pages, and the two timers
 // that drive the check pass and the countdown.
@@ -68,6 +72,7 @@ private:
     QTabWidget *PageControl1 = nullptr;
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
+    TimeOutNotice *m_timeOutNotice = nullptr;
 
     std::vector<QWidget *> m_sheets; // by page index
     std::vector<bool> m_pageBuilt;

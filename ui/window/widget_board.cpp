@@ -1,6 +1,8 @@
 #include "ui/window/widget_board.h"
 
+#include "ui/access/reader_refresh.h"
 #include "ui/widgets/answer_field.h"
+#include "ui/widgets/bar_value_label.h"
 #include "ui/window/engine_text.h"
 #include "ui/window/window_texts.h"
 
@@ -8,6 +10,19 @@
 
 namespace corvane::ui {
 namespace {
+
+// A grade as said: "3-" as "3 с минусом", "2+" as "2 с плюсом"; punctuation read out would
+// be a dash, or nothing at all.
+QString SpokenGrade(const QString &grade)
+{
+    if (grade.endsWith(QLatin1Char('-'))) {
+        return grade.chopped(1) + QString::fromUtf8(texts::GradeMinus);
+    }
+    if (grade.endsWith(QLatin1Char('+'))) {
+        return grade.chopped(1) + QString::fromUtf8(texts::GradePlus);
+    }
+    return grade;
+}
 
 template <typename T>
 void Place(std::vector<T *> &table, int id, T *widget)
@@ -104,12 +119,16 @@ void WidgetBoard::lockField(FieldId id, LockReason reason)
         // Said as the label says it, whether or not the label is shown yet.
         why = confirmation->text();
     }
-    m_lockAnnouncer.locked(box, why);
+    // At the time-out the window says once that the time is up, wherever the focus is.
+    m_lockAnnouncer.locked(box, why, reason == LockReason::Answered);
 }
 
 void WidgetBoard::showConfirmation(LabelId id)
 {
-    label(id)->setVisible(true);
+    QLabel *confirmation = label(id);
+    confirmation->setVisible(true);
+    // A reader that saw the label hidden would go on taking it for invisible.
+    RenewAccessibleObjects(confirmation);
 }
 
 void WidgetBoard::setBarText(BarLabel role, TextView text)
@@ -121,8 +140,14 @@ void WidgetBoard::setBarText(BarLabel role, TextView text)
     if (label->text() == QtView(text)) {
         return;
     }
-    label->setText(QtView(text).toString());
-    label->adjustSize();
+    auto *value = static_cast<BarValueLabel *>(label);
+    const QString shown = QtView(text).toString();
+    if (role != BarLabel::GradeValue) {
+        value->showValue(shown, shown);
+        return;
+    }
+    value->showValue(shown, SpokenGrade(shown));
+    m_lockAnnouncer.gradeChanged(QString::fromUtf8(texts::GradeNews).arg(value->spoken()));
 }
 
 void WidgetBoard::turnBarLabelRed(BarLabel role)

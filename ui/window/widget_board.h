@@ -22,10 +22,12 @@ public:
     void addLabel(LabelId id, QLabel *label);
     // The item's fields, once it is right, are described by its confirmation.
     void addItem(const AnswerItem &item);
+    // The time and grade values are BarValueLabels.
     void setBarLabel(BarLabel role, QLabel *label);
 
     AnswerField *field(FieldId id) const;
     QLabel *label(LabelId id) const;
+    QLabel *barLabel(BarLabel role) const;
 
     TextView fieldText(FieldId field) override;
     bool isReadOnly(FieldId field) const override;
@@ -35,7 +37,6 @@ public:
     void turnBarLabelRed(BarLabel label) override;
 
 private:
-    QLabel *barLabel(BarLabel role) const;
     LabelId confirmationOf(FieldId id) const;
 
     std::vector<AnswerField *> m_fields;  // by FieldId; gaps are null
