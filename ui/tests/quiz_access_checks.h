@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/quiz_layout.h"
+#include "ui/layout/quiz_layout.h"
 
 #include <QHash>
 #include <QList>
@@ -27,6 +27,10 @@ struct AccessExpectations {
     QStringList pagePrompts;    // per page, its task as said when it is entered ("" for none)
     QString pictureDescription; // the flowchart in words ("" for a quiz without a picture)
     int ticksToTimeOut = 0;     // the countdown tick that locks every field
+    // The first count of right items that changes the grade shown at start, and that grade as
+    // a screen reader says it.
+    int countChangingTheGrade = 0;
+    QString gradeSaidThen;
 };
 
 // Screen reader and keyboard checks every quiz window must pass, through Qt's accessibility
@@ -54,15 +58,29 @@ private slots:
     void keysDuringTheStepAsideReachTheField_data();
     void keysDuringTheStepAsideReachTheField();
     void lockElsewhereLeavesTheFocus();
+    void focusNeverStaysOnTheStepAsideSpot_data();
+    void focusNeverStaysOnTheStepAsideSpot();
+    void pageKeysSelectTheFirstFieldsText_data();
+    void pageKeysSelectTheFirstFieldsText();
     void windowPagesAndBarAsAReaderFindsThem();
     void barValuesNamedAndRead();
-    void countdownAnnouncesNothing();
+    void countdownOnlyRefreshesTheBar();
+    void timeOutSaidOnceWhereverTheFocusIs_data();
+    void timeOutSaidOnceWhereverTheFocusIs();
+    void lockSaysTheGradeItChanged();
+    void pageTabsCountOnlyThePages();
+    void spokenTextsHaveNothingReadOut();
     void keyboardWalk_data();
     void keyboardWalk();
     void wholeQuizByKeyboard();
 
 private:
     AnswerField *enter(const QString &name);
+    // Shows a page by a mouse click on its tab, as a student does.
+    void clickTab(int page);
+    // A one-field item whose field has fields before and after it on its page, that page, and
+    // the field's place in the page's tab order.
+    const AnswerItem *itemInsideAPage(qsizetype &page, qsizetype &place) const;
 
     const QuizContent &m_content;
     AccessExpectations m_expected;
