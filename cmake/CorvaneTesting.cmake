@@ -22,6 +22,14 @@ function(corvane_add_scale_runs name)
     endforeach()
 endfunction()
 
+# corvane_label_slow(<test>...)
+# Tests that start real processes for many seconds (a screen reader, memcheck, a package build)
+# carry the label "slow", which the test presets "fast" and "sanitize-fast" leave out. The label
+# is appended, so a test keeps whatever other labels it has or is given.
+macro(corvane_label_slow)
+    set_property(TEST ${ARGN} APPEND PROPERTY LABELS slow)
+endmacro()
+
 # Qt warns at every start when XDG_RUNTIME_DIR is unset, as it is in CI and in a fresh root;
 # the test presets point it at this private folder (mode 0700, as Qt requires).
 file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/test-runtime")
