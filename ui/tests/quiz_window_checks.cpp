@@ -1,6 +1,8 @@
 #include "ui/tests/quiz_window_checks.h"
 #include "ui/window/engine_text.h"
 
+#include "ui/tests/pixels.h"
+
 #include "ui/widgets/answer_field.h"
 #include "ui/window/unit1.h"
 
@@ -57,20 +59,6 @@ QImage PageImage(TForm1 &window, int page)
 QString NameOf(const char *prefix, int number)
 {
     return QString::fromLatin1(prefix) + QString::number(number);
-}
-
-// QTest::keyClicks takes Latin-1 only and would split a surrogate pair in two; answers hold
-// Cyrillic and typographic signs, so each character is sent as the key event a keyboard layout
-// would produce.
-void TypeText(QWidget *field, const QString &text)
-{
-    for (const char32_t codePoint : text.toUcs4()) {
-        const QString ch = QString::fromUcs4(&codePoint, 1);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, ch);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, ch);
-        QApplication::sendEvent(field, &press);
-        QApplication::sendEvent(field, &release);
-    }
 }
 
 void TypeAnswers(TForm1 &window, const AnswerItem &item)
@@ -302,17 +290,8 @@ void QuizWindowChecks::boldLabelsDrawHeavierStrokes()
     font.setBold(false);
     regular.setFont(font);
     regular.adjustSize();
-    const auto inkOf = [](const QImage &image) {
-        int ink = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
-            }
-        }
-        return ink;
-    };
-    const int boldInk = inkOf(bold->grab().toImage());
-    const int regularInk = inkOf(regular.grab().toImage());
+    const int boldInk = InkPixels(bold->grab().toImage());
+    const int regularInk = InkPixels(regular.grab().toImage());
     QVERIFY2(regularInk > 0 && boldInk >= MinInkRatio * regularInk,
              qPrintable(QStringLiteral("ink %1 bold, %2 regular").arg(boldInk).arg(regularInk)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/student_keys.h"
 #include "ui/layout/quiz_layout.h"
 
 #include <QObject>
@@ -89,8 +90,8 @@ T *Child(const QObject &window, const QString &name)
     return window.findChild<T *>(name);
 }
 
-// Types the text into the widget key by key, as a keyboard with the right layout would.
-void TypeText(QWidget *field, const QString &text);
+using tools::TypeOver;
+using tools::TypeText;
 
 // Types an item's expected answers into its fields, as a student would.
 void TypeAnswers(TForm1 &window, const AnswerItem &item);

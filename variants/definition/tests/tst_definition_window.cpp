@@ -1,10 +1,10 @@
 #include "ui/fonts/built_in_fonts.h"
+#include "ui/tests/quiz_test_main.h"
 #include "ui/tests/quiz_window_checks.h"
 #include "ui/window/unit1.h"
 #include "variants/definition/definition_content.h"
 #include "variants/definition/tests/definition_expectations.h"
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -186,13 +186,10 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    corvane::ui::LoadBuiltInFonts();
-    QuizWindowChecks checks(corvane::definition::Content, DefinitionWindowExpected());
-    DefinitionWords words;
-    return QTest::qExec(&checks, argc, argv) | QTest::qExec(&words, argc, argv);
-}
+const TestProgram corvane::ui::testing::ThisTestProgram{.make = [] {
+    return Tests(std::make_unique<QuizWindowChecks>(corvane::definition::Content,
+                                                    DefinitionWindowExpected()),
+                 std::make_unique<DefinitionWords>());
+}};
 
 #include "tst_definition_window.moc"

@@ -1,10 +1,9 @@
-#include "ui/fonts/built_in_fonts.h"
+#include "ui/tests/quiz_test_main.h"
 #include "ui/tests/quiz_window_checks.h"
 #include "ui/window/unit1.h"
 #include "variants/flowchart/flowchart_content.h"
 #include "variants/flowchart/tests/flowchart_expectations.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -77,13 +76,10 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    corvane::ui::LoadBuiltInFonts();
-    QuizWindowChecks checks(corvane::flowchart::Content, FlowchartWindowExpected());
-    FlowchartAnswers answers;
-    return QTest::qExec(&checks, argc, argv) | QTest::qExec(&answers, argc, argv);
-}
+const TestProgram corvane::ui::testing::ThisTestProgram{.make = [] {
+    return Tests(
+        std::make_unique<QuizWindowChecks>(corvane::flowchart::Content, FlowchartWindowExpected()),
+        std::make_unique<FlowchartAnswers>());
+}};
 
 #include "tst_flowchart_window.moc"
