@@ -56,6 +56,7 @@ AccessExpectations Expected()
     e.ticksToTimeOut = window.ticksToTimeOut;
     // 3 right items take the grade from "2" to "2+".
     e.countChangingTheGrade = 3;
+    e.answers = window.answers;
     e.gradeSaidThen = "2 с плюсом";
     return e;
 }

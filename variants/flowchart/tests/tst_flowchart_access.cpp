@@ -77,6 +77,7 @@ AccessExpectations Expected()
     e.ticksToTimeOut = window.ticksToTimeOut;
     // 4 right items take the grade from "2" to "3-".
     e.countChangingTheGrade = 4;
+    e.answers = window.answers;
     e.gradeSaidThen = "3 с минусом";
     return e;
 }
