@@ -2,7 +2,6 @@
 #include "ui/window/engine_text.h"
 
 #include "ui/tests/pixels.h"
-
 #include "ui/widgets/answer_field.h"
 #include "ui/window/unit1.h"
 
@@ -10,12 +9,11 @@
 #include <QClipboard>
 #include <QFrame>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-
-#include <QRegularExpression>
 
 #include <cstdlib>
 #include <memory>
