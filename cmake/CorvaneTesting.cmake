@@ -35,13 +35,14 @@ function(corvane_add_scale_runs name)
     endforeach()
 endfunction()
 
-# corvane_label_slow(<test>...)
-# Tests that start real processes for many seconds (a screen reader, memcheck, a package build)
-# carry the label "slow", which the test presets "fast" and "sanitize-fast" leave out. The label
-# is appended, so a test keeps whatever other labels it has or is given.
-macro(corvane_label_slow)
-    set_property(TEST ${ARGN} APPEND PROPERTY LABELS slow)
-endmacro()
+# corvane_add_test_labels(<label> <test>...)
+# Adds a CTest label to tests registered in the calling folder, keeping the labels they have,
+# so that a test may carry several. Tests that start real processes for many seconds (a
+# screen reader, memcheck, a package build) carry "slow", which the test presets "fast" and
+# "sanitize-fast" leave out.
+function(corvane_add_test_labels label)
+    set_property(TEST ${ARGN} APPEND PROPERTY LABELS ${label})
+endfunction()
 
 # Qt warns at every start when XDG_RUNTIME_DIR is unset, as it is in CI and in a fresh root;
 # the test presets point it at this private folder (mode 0700, as Qt requires).
