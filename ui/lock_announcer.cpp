@@ -1,6 +1,7 @@
 #include "ui/lock_announcer.h"
 
 #include "ui/answer_field.h"
+#include "ui/page_keys.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -77,6 +78,7 @@ FocusHop::FocusHop(QWidget *page)
 void FocusHop::start(AnswerField *field)
 {
     m_field = field;
+    m_lastField = field;
     m_cursor = field->cursorPosition();
     m_selectionStart = field->selectionStart();
     m_selectionLength = static_cast<int>(field->selectedText().size());
@@ -89,8 +91,17 @@ void FocusHop::start(AnswerField *field)
 bool FocusHop::event(QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !isAway()) {
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) {
         return QWidget::event(event);
+    }
+    if (!isAway()) {
+        // The focus came here outside a step and the key came before it was passed on.
+        passFocusOn();
+        QWidget *focus = QApplication::focusWidget();
+        if (focus != nullptr && focus != this) {
+            QApplication::sendEvent(focus, event);
+        }
+        return true;
     }
     // A key meant for the field. A press brings the focus back first, so that the field, and
     // Tab moving on from it, see it exactly as without the step aside; the release of a key
@@ -108,6 +119,30 @@ bool FocusHop::event(QEvent *event)
         event->setAccepted(copy.isAccepted());
     }
     return true;
+}
+
+void FocusHop::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (!isAway()) {
+        // Once the focus change that brought the focus here is complete, so that a reader is
+        // told of the field last.
+        QMetaObject::invokeMethod(this, &FocusHop::passFocusOn, Qt::QueuedConnection);
+    }
+}
+
+void FocusHop::passFocusOn()
+{
+    if (isAway() || QApplication::focusWidget() != this) {
+        return;
+    }
+    QWidget *field = m_lastField;
+    if (field == nullptr || !field->isVisible()) {
+        field = FirstFieldOf(parentWidget());
+    }
+    if (field != nullptr) {
+        field->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void FocusHop::focusOutEvent(QFocusEvent *event)

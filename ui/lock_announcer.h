@@ -24,7 +24,10 @@ namespace corvane::ui {
 // and on until the reader has asked about the spot, up to two seconds for a busy reader.
 // Everything the student types meanwhile is passed on to the field as if it never had lost
 // the focus: the first key press ends the step, Tab still goes on from the field, and a click
-// or a page key ends the step where the student went.
+// or a page key ends the step where the student went. Outside a step the spot never keeps the
+// focus, whatever gives it the focus (a page shown again gives it back to the page's last
+// focus; a reader may ask for it): it passes the focus on to the field of its last step, or to
+// the page's first field, and a key that reaches it first goes on to that field.
 class FocusHop : public QWidget
 {
     Q_OBJECT
@@ -44,13 +47,16 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void stepTimeUp();
     void comeBack();
+    void passFocusOn();
 
     QPointer<AnswerField> m_field;
+    QPointer<AnswerField> m_lastField; // the field of the last step
     int m_cursor = 0;
     int m_selectionStart = -1;
     int m_selectionLength = 0;

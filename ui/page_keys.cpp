@@ -1,6 +1,7 @@
 #include "ui/page_keys.h"
 
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QShortcut>
 #include <QTabWidget>
 
@@ -14,8 +15,17 @@ void ShowPageBeside(QTabWidget *pages, int step)
         return;
     }
     pages->setCurrentIndex((pages->currentIndex() + step + count) % count);
-    if (QWidget *field = FirstFieldOf(pages->currentWidget())) {
-        // As if tabbed into: a field that starts with a text has it selected, ready to retype.
+    QWidget *field = FirstFieldOf(pages->currentWidget());
+    if (field == nullptr) {
+        return;
+    }
+    // As if tabbed into: a field that starts with a text has it selected, ready to retype. When
+    // the focus was on the page left, the switch itself may already have put it in that field,
+    // without the selection a Tab gives.
+    auto *edit = qobject_cast<QLineEdit *>(field);
+    if (edit != nullptr && edit->hasFocus()) {
+        edit->selectAll();
+    } else {
         field->setFocus(Qt::TabFocusReason);
     }
 }

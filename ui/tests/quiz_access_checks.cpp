@@ -379,6 +379,29 @@ AnswerField *QuizAccessChecks::enter(const QString &name)
     return field;
 }
 
+void QuizAccessChecks::clickTab(int page)
+{
+    auto *bar = Child<QTabWidget>(*m_window, QStringLiteral("PageControl1"))->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(page).center());
+}
+
+const AnswerItem *QuizAccessChecks::itemInsideAPage(qsizetype &page, qsizetype &place) const
+{
+    for (const AnswerItem &candidate : m_content.quiz.items) {
+        const QString name = NameOf("Edit", candidate.leadField());
+        for (qsizetype p = 0; p < m_expected.tabOrders.size(); ++p) {
+            const qsizetype at = m_expected.tabOrders[p].indexOf(name);
+            if (candidate.checks().size() == 1 && at > 0
+                && at + 1 < m_expected.tabOrders[p].size()) {
+                page = p;
+                place = at;
+                return &candidate;
+            }
+        }
+    }
+    return nullptr;
+}
+
 void QuizAccessChecks::lockUnderTheFocusIsSpokenAfresh()
 {
     TForm1 &w = *m_window;
@@ -442,22 +465,9 @@ void QuizAccessChecks::keysDuringTheStepAsideReachTheField()
     QFETCH(QString, goesTo);
     TForm1 &w = *m_window;
 
-    // A one-field item whose field has a field before and after it on its page.
-    const AnswerItem *item = nullptr;
     qsizetype page = -1;
     qsizetype place = -1;
-    for (const AnswerItem &candidate : m_content.quiz.items) {
-        const QString name = NameOf("Edit", candidate.leadField());
-        for (qsizetype p = 0; p < m_expected.tabOrders.size() && item == nullptr; ++p) {
-            const qsizetype at = m_expected.tabOrders[p].indexOf(name);
-            if (candidate.checks().size() == 1 && at > 0
-                && at + 1 < m_expected.tabOrders[p].size()) {
-                item = &candidate;
-                page = p;
-                place = at;
-            }
-        }
-    }
+    const AnswerItem *item = itemInsideAPage(page, place);
     QVERIFY(item != nullptr);
     const QStringList &order = m_expected.tabOrders[page];
     AnswerField *field = enter(order[place]);
@@ -550,6 +560,155 @@ void QuizAccessChecks::windowPagesAndBarAsAReaderFindsThem()
     if (picture != nullptr) {
         QCOMPARE(Access(picture)->role(), QAccessible::Graphic);
         QCOMPARE(Access(picture)->text(QAccessible::Description), m_expected.pictureDescription);
+    }
+}
+
+void QuizAccessChecks::focusNeverStaysOnTheStepAsideSpot_data()
+{
+    QTest::addColumn<QString>("leaveBy"); // how the student leaves the page during the step
+    QTest::addColumn<QString>("backBy");  // how the focus comes back to the page or the spot
+    QTest::addColumn<bool>("keyAtOnce");  // the next key before any other event is handled
+    const struct {
+        const char *row;
+        const char *leaveBy;
+        const char *backBy;
+    } ways[] = {
+        {"click away, click back", "click", "click"},
+        {"Ctrl+Tab away, click back", "Ctrl+Tab", "click"},
+        {"click away, Ctrl+Shift+Tab back", "click", "Ctrl+Shift+Tab"},
+        // A reader that moves the focus onto the spot itself, once the step is over.
+        {"reader grabs the spot", "none", "reader"},
+    };
+    for (const bool atOnce : {false, true}) {
+        for (const auto &way : ways) {
+            QTest::newRow(QByteArray(way.row) + (atOnce ? ", key at once" : ""))
+                << way.leaveBy << way.backBy << atOnce;
+        }
+    }
+}
+
+void QuizAccessChecks::focusNeverStaysOnTheStepAsideSpot()
+{
+    QFETCH(QString, leaveBy);
+    QFETCH(QString, backBy);
+    QFETCH(bool, keyAtOnce);
+    TForm1 &w = *m_window;
+    qsizetype page = -1;
+    qsizetype place = -1;
+    const AnswerItem *item = itemInsideAPage(page, place);
+    QVERIFY(item != nullptr);
+    const QStringList &order = m_expected.tabOrders[page];
+    const int pageCount = int(m_expected.tabOrders.size());
+    const int other = int((page + 1) % pageCount);
+
+    // To the field by mouse, as a student does: its tab, then the field itself.
+    clickTab(int(page));
+    auto *field = Child<AnswerField>(w, order[place]);
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
+    QCOMPARE(FocusName(), order[place]);
+    TypeAnswers(w, *item);
+    w.Timer2Timer();
+    auto *hop = qobject_cast<FocusHop *>(QApplication::focusWidget());
+    QVERIFY(hop != nullptr && hop->isAway());
+
+    if (leaveBy == QLatin1String("click")) {
+        clickTab(other);
+    } else if (leaveBy == QLatin1String("Ctrl+Tab")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    } else {
+        QTRY_VERIFY(!hop->isAway());
+    }
+    QVERIFY(!hop->isAway());
+    if (backBy == QLatin1String("click")) {
+        clickTab(int(page));
+    } else if (backBy == QLatin1String("Ctrl+Shift+Tab")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+    } else {
+        QAccessibleActionInterface *actions = Access(hop)->actionInterface();
+        QVERIFY(actions != nullptr);
+        actions->doAction(QAccessibleActionInterface::setFocusAction());
+    }
+
+    // Never on the spot: back in a field of the page (the one the student was in, or the
+    // page's first), from which Tab and typing go on as usual. A key that comes at once, while
+    // the focus is still on its way, is not lost.
+    const qsizetype at = backBy == QLatin1String("Ctrl+Shift+Tab") ? 0 : place;
+    if (!keyAtOnce) {
+        QTRY_COMPARE(FocusName(), order[at]);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(FocusName(), order[at + 1]);
+    auto *open = Child<AnswerField>(w, order[at + 1]);
+    if (open->isLocked()) {
+        QVERIFY(at + 2 < order.size());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        open = Child<AnswerField>(w, order[at + 2]);
+    }
+    QCOMPARE(QApplication::focusWidget(), open);
+    open->clear();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+    QCOMPARE(open->text(), QStringLiteral("x"));
+}
+
+void QuizAccessChecks::pageKeysSelectTheFirstFieldsText_data()
+{
+    QTest::addColumn<QString>("from"); // where the focus is when the key is pressed
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("step");
+    const int ctrl = Qt::ControlModifier;
+    const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    for (const char *from : {"field", "tab bar"}) {
+        const QByteArray at = QByteArray(" from the ") + from;
+        QTest::newRow("Ctrl+Tab" + at) << from << int(Qt::Key_Tab) << ctrl << 1;
+        QTest::newRow("Ctrl+PageDown" + at) << from << int(Qt::Key_PageDown) << ctrl << 1;
+        QTest::newRow("Ctrl+Shift+Tab" + at) << from << int(Qt::Key_Tab) << ctrlShift << -1;
+        QTest::newRow("Ctrl+PageUp" + at) << from << int(Qt::Key_PageUp) << ctrl << -1;
+    }
+}
+
+void QuizAccessChecks::pageKeysSelectTheFirstFieldsText()
+{
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, step);
+    TForm1 &w = *m_window;
+    const int count = int(m_expected.tabOrders.size());
+
+    // Every page's first field holds a text: its own starting text, or one the student typed.
+    for (const QStringList &order : m_expected.tabOrders) {
+        auto *first = Child<AnswerField>(w, order.first());
+        if (first->text().isEmpty()) {
+            first->setText(QStringLiteral("0"));
+        }
+    }
+    for (int page = 0; page < count; ++page) {
+        clickTab(page);
+        if (from == QLatin1String("field")) {
+            // The last field of the page, entered by a click at the end of its text.
+            auto *field = Child<AnswerField>(w, m_expected.tabOrders[page].last());
+            QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier,
+                              QPoint(field->width() - 2, field->height() / 2));
+            QCOMPARE(FocusName(), m_expected.tabOrders[page].last());
+        } else {
+            Child<QTabWidget>(w, QStringLiteral("PageControl1"))->tabBar()->setFocus();
+            QVERIFY(TabBarHasFocus());
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+
+        // As if tabbed into: what the student types replaces the whole text.
+        const QString firstName = m_expected.tabOrders[(page + step + count) % count].first();
+        QCOMPARE(FocusName(), firstName);
+        auto *first = Child<AnswerField>(w, firstName);
+        const QString before = first->text();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+        QVERIFY2(first->text() == QStringLiteral("7"),
+                 qPrintable(QStringLiteral("%1 read \"%2\", then \"%3\" after typing 7")
+                                .arg(firstName, before, first->text())));
+        first->setText(before);
     }
 }
 

@@ -54,6 +54,10 @@ private slots:
     void keysDuringTheStepAsideReachTheField_data();
     void keysDuringTheStepAsideReachTheField();
     void lockElsewhereLeavesTheFocus();
+    void focusNeverStaysOnTheStepAsideSpot_data();
+    void focusNeverStaysOnTheStepAsideSpot();
+    void pageKeysSelectTheFirstFieldsText_data();
+    void pageKeysSelectTheFirstFieldsText();
     void windowPagesAndBarAsAReaderFindsThem();
     void barValuesNamedAndRead();
     void countdownAnnouncesNothing();
@@ -63,6 +67,11 @@ private slots:
 
 private:
     AnswerField *enter(const QString &name);
+    // Shows a page by a mouse click on its tab, as a student does.
+    void clickTab(int page);
+    // A one-field item whose field has fields before and after it on its page, that page, and
+    // the field's place in the page's tab order.
+    const AnswerItem *itemInsideAPage(qsizetype &page, qsizetype &place) const;
 
     const QuizContent &m_content;
     AccessExpectations m_expected;

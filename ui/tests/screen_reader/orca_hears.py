@@ -3,16 +3,21 @@
 
 Starts its own X server (Xvfb), window manager (openbox), session bus, accessibility bus and
 Orca in a private temporary home, runs a quiz program, presses keys with xdotool and checks
-the lines Orca speaks, as its debug log records them ("SPEECH OUTPUT: '...'"). Orca needs no
-speech synthesiser for that: the log shows what it would say.
+the lines Orca speaks, as its debug log records them ("SPEECH OUTPUT: '...'"). Orca logs every
+utterance before it would hand it to a speech server, so it runs with none: no speech
+dispatcher, synthesiser or sound device is started or needed, whatever the machine has
+installed. Every process the test starts, and every one those start (a detached daemon too),
+ends with the test.
 
     orca_hears.py <corvane1> <corvane2> <short quiz>
 
 The short quiz is corvane1's window with a one-minute limit, for the time-out. Exit status 0
 when every check holds, 1 when one fails (the spoken lines and Orca's log are printed), 77
-when the screen reader cannot run here at all (the reason is printed).
+when the screen reader cannot run here at all (the reason is printed). Orca runs once per
+user: when another Orca of this user exists, the test skips at once and leaves it alone.
 """
 
+import ctypes
 import os
 import re
 import shutil
@@ -74,9 +79,87 @@ class Session:
                     os.killpg(process.pid, signal.SIGKILL)
                     process.wait()
         self.processes.clear()
+        end_orphans()
 
     def discard(self):
         shutil.rmtree(self.root, ignore_errors=True)
+
+
+PR_SET_CHILD_SUBREAPER = 36
+
+
+def adopt_orphans():
+    """Makes this process the reaper of everything it starts: a daemon that detaches (the
+    accessibility bus, anything Orca spawns) becomes its child instead of init's, so that
+    end_orphans finds and ends it. Needs no privilege."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    if libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
+        raise Skip("cannot adopt detached processes (prctl: %s)"
+                   % os.strerror(ctypes.get_errno()))
+
+
+def children():
+    """The processes whose parent is this one (detached ones included, see adopt_orphans)."""
+    me = str(os.getpid())
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % entry) as stat:
+                # pid (comm) state ppid ...; comm may hold spaces and parentheses.
+                fields = stat.read().rsplit(")", 1)[1].split()
+        except (OSError, IndexError):
+            continue
+        if fields[1] == me:
+            found.append(int(entry))
+    return found
+
+
+def end_orphans():
+    """Ends and reaps every process left below this one, until none is left: a process that
+    dies may leave children of its own, which come to this one in turn."""
+    deadline = time.monotonic() + 10
+    while True:
+        left = children()
+        if not left:
+            return
+        hard = time.monotonic() > deadline
+        for pid in left:
+            try:
+                os.kill(pid, signal.SIGKILL if hard else signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        # Reap whatever has ended, zombies included; give the rest a moment to end.
+        settle = time.monotonic() + 0.5
+        while time.monotonic() < settle:
+            try:
+                pid, _ = os.waitpid(-1, os.WNOHANG)
+            except ChildProcessError:
+                break
+            if pid == 0:
+                time.sleep(0.02)
+
+
+def other_orca():
+    """A process named orca of this user, running or a zombie, as "pid (state)", or None.
+    Orca will not start beside one, and it is not this test's to stop."""
+    uid = os.getuid()
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            if os.stat("/proc/" + entry).st_uid != uid:
+                continue
+            with open("/proc/%s/stat" % entry) as stat:
+                text = stat.read()
+        except OSError:
+            continue
+        name = text[text.find("(") + 1:text.rfind(")")]
+        if name == "orca":
+            state = text.rsplit(")", 1)[1].split()[0]
+            return "%s, state %s" % (entry, state)
+    return None
 
 
 def wait_for(what, condition, timeout=WAIT):
@@ -134,17 +217,19 @@ def start_orca(session):
     prefs = os.path.join(session.root, "orca-prefs")
     os.makedirs(prefs)
     # Orca's own hook for local code: its debug log is written line by line, so it can be read
-    # while Orca runs.
+    # while Orca runs; and it has no speech server, so nothing can hang on a sound device.
     with open(os.path.join(prefs, "orca-customizations.py"), "w") as hook:
-        hook.write("from orca import debug\n"
+        hook.write("from orca import debug, settings\n"
                    "if debug.debugFile:\n"
-                   "    debug.debugFile.reconfigure(line_buffering=True)\n")
+                   "    debug.debugFile.reconfigure(line_buffering=True)\n"
+                   "settings.speechServerFactory = None\n"
+                   "settings.speechFactoryModules = []\n")
     session.start(["orca", "--user-prefs", prefs, "--debug-file=" + session.log],
                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    try:
-        Reader(session.log).expect("Screen reader on.")
-    except Failure:
-        raise Skip("Orca did not start (no 'Screen reader on.' in its log)")
+    reader = Reader(session.log)
+    reader.expect("Screen reader on.")
+    check(reader.contains("SPEECH: Not available"),
+          "Orca set up a speech server of its own; this test gives it none")
 
 
 # The spoken text, then the voice Orca would use: "SPEECH OUTPUT: 'text.'{'established': False}".
@@ -170,6 +255,13 @@ class Reader:
             if match:
                 spoken.append(match.group(1))
         return spoken
+
+    def contains(self, text):
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as log:
+                return text in log.read()
+        except FileNotFoundError:
+            return False
 
     def since_mark(self):
         return self.lines()[self.mark:]
@@ -321,11 +413,17 @@ def main():
     if missing:
         print("SKIPPED: not installed: " + ", ".join(missing))
         return SKIP
+    other = other_orca()
+    if other:
+        print("SKIPPED: another Orca of this user is running (pid %s); Orca runs once per user"
+              % other)
+        return SKIP
 
     session = Session()
     reader = Reader(session.log)
     started = time.monotonic()
     try:
+        adopt_orphans()
         start_x(session)
         start_buses(session)
         start_orca(session)
