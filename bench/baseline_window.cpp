@@ -10,7 +10,7 @@
 // "timers" is the bare window with two empty timers of the quiz's intervals; "label-timers" has
 // the 1000 ms one rewrite the label's text, the least a countdown needs. Linked with the
 // first-frame probe.
-#include "ui/quiz_application.h"
+#include "ui/fonts/built_in_fonts.h"
 
 #include <QApplication>
 #include <QFont>

@@ -4,13 +4,17 @@
 #include "engine/check_pass.h"
 #include "engine/quiz_clock.h"
 #include "engine/text_rules.h"
-#include "ui/answer_field.h"
-#include "ui/quiz_application.h"
-#include "ui/unit1.h"
-#include "variants/definition/definition_content.h"
-#include "variants/flowchart/flowchart_content.h"
+#include "tools/program_table.h"
+#include "ui/fonts/built_in_fonts.h"
+#include "ui/widgets/answer_field.h"
+#include "ui/widgets/bar_value_label.h"
+#include "ui/window/engine_text.h"
+#include "ui/window/page_builder.h"
+#include "ui/window/unit1.h"
+#include "ui/window/widget_board.h"
 
 #include <QApplication>
+#include <QLabel>
 
 #include <benchmark/benchmark.h>
 
@@ -25,37 +29,49 @@ using corvane::ui::WidgetBoard;
 
 enum class Answers { Empty, CorrectAndLocked };
 
+// Quizzes are numbered from 1 in the order of the list of programs.
 const QuizContent &ContentOf(int quiz)
 {
-    return quiz == 1 ? corvane::flowchart::Content : corvane::definition::Content;
+    return *corvane::tools::QuizPrograms()[static_cast<std::size_t>(quiz - 1)].content;
 }
 
-// A quiz window in the state a benchmark asks for. The window owns the board; the check pass
-// needs it writable, which the window keeps to itself.
-struct Window {
-    std::unique_ptr<TForm1> form;
-    WidgetBoard *board = nullptr;
+QString ExpectedText(const corvane::Check &check, Answers answers)
+{
+    return answers == Answers::Empty ? QString() : corvane::ui::QtView(check.expected).toString();
+}
+
+// A quiz's widgets as the window builds them, page by page with the window's own builder, and
+// the engine's board over them: what the check pass and the countdown tick work on.
+struct Widgets {
+    QWidget root;
+    WidgetBoard board;
     int count = 0;
 };
 
-Window Prepared(int quiz, Answers answers)
+std::unique_ptr<Widgets> Prepared(int quiz, Answers answers)
 {
     const QuizContent &content = ContentOf(quiz);
-    Window window;
-    window.form = std::make_unique<TForm1>(content);
-    window.board = &const_cast<WidgetBoard &>(window.form->board());
+    auto widgets = std::make_unique<Widgets>();
+    widgets->root.setFont(corvane::ui::WindowFont());
+    for (const corvane::ui::Page &page : content.pages) {
+        corvane::ui::BuildPage(new QWidget(&widgets->root), page, content, widgets->board);
+    }
+    for (const corvane::AnswerItem &item : content.quiz.items) {
+        widgets->board.addItem(item);
+    }
+    widgets->board.setBarLabel(corvane::BarLabel::TimeValue,
+                               new corvane::ui::BarValueLabel(QString(), &widgets->root));
+    widgets->board.setBarLabel(corvane::BarLabel::GradeCaption, new QLabel(&widgets->root));
+    widgets->board.setBarLabel(corvane::BarLabel::GradeValue,
+                               new corvane::ui::BarValueLabel(QString(), &widgets->root));
     for (const corvane::AnswerItem &item : content.quiz.items) {
         for (const corvane::Check &check : item.checks()) {
-            window.board->field(check.field)
-                ->setText(answers == Answers::Empty
-                              ? QString()
-                              : QString(reinterpret_cast<const QChar *>(check.expected.data()),
-                                        static_cast<qsizetype>(check.expected.size())));
+            widgets->board.field(check.field)->setText(ExpectedText(check, answers));
         }
     }
     // The first pass locks what is right; the measured passes find nothing new.
-    corvane::CheckPass(content.quiz, *window.board, window.count);
-    return window;
+    corvane::CheckPass(content.quiz, widgets->board, widgets->count);
+    return widgets;
 }
 
 void ReportAllocations(benchmark::State &state, unsigned long long before)
@@ -67,23 +83,33 @@ void ReportAllocations(benchmark::State &state, unsigned long long before)
 void BM_CheckPass(benchmark::State &state)
 {
     const int quiz = static_cast<int>(state.range(0));
-    Window window = Prepared(quiz, static_cast<Answers>(state.range(1)));
+    const std::unique_ptr<Widgets> widgets = Prepared(quiz, static_cast<Answers>(state.range(1)));
     const corvane::QuizRules &rules = ContentOf(quiz).quiz;
     const unsigned long long before = AllocationCount();
     for (auto _ : state) {
-        corvane::CheckPass(rules, *window.board, window.count);
+        corvane::CheckPass(rules, widgets->board, widgets->count);
     }
     ReportAllocations(state, before);
 }
 
-// The whole handler, as the 500 ms timer runs it: stop the timer, one pass, start it again.
+// The whole handler, as the 500 ms timer runs it in the window the program builds: stop the
+// timer, one pass, start it again.
 void BM_Timer2Timer(benchmark::State &state)
 {
-    Window window
-        = Prepared(static_cast<int>(state.range(0)), static_cast<Answers>(state.range(1)));
+    const QuizContent &content = ContentOf(static_cast<int>(state.range(0)));
+    const auto answers = static_cast<Answers>(state.range(1));
+    TForm1 window(content);
+    window.finishBuilding();
+    for (const corvane::AnswerItem &item : content.quiz.items) {
+        for (const corvane::Check &check : item.checks()) {
+            window.findChild<corvane::ui::AnswerField *>(QStringLiteral("Edit%1").arg(check.field))
+                ->setText(ExpectedText(check, answers));
+        }
+    }
+    window.Timer2Timer();
     const unsigned long long before = AllocationCount();
     for (auto _ : state) {
-        window.form->Timer2Timer();
+        window.Timer2Timer();
     }
     ReportAllocations(state, before);
 }
@@ -91,7 +117,7 @@ void BM_Timer2Timer(benchmark::State &state)
 void CheckPassArguments(benchmark::internal::Benchmark *benchmark)
 {
     benchmark->ArgNames({"quiz", "correct"});
-    for (const int quiz : {1, 2}) {
+    for (int quiz = 1; quiz <= static_cast<int>(corvane::tools::QuizPrograms().size()); ++quiz) {
         for (const Answers answers : {Answers::Empty, Answers::CorrectAndLocked}) {
             benchmark->Args({quiz, static_cast<int>(answers)});
         }
@@ -147,7 +173,7 @@ BENCHMARK(BM_TextRule<corvane::CompactLower>)
 void BM_Tick(benchmark::State &state)
 {
     const int quiz = static_cast<int>(state.range(0));
-    Window window = Prepared(quiz, Answers::Empty);
+    const std::unique_ptr<Widgets> widgets = Prepared(quiz, Answers::Empty);
     const corvane::QuizRules &rules = ContentOf(quiz).quiz;
     corvane::QuizClock clock = corvane::StartClock(rules);
     const unsigned long long before = AllocationCount();
@@ -155,12 +181,12 @@ void BM_Tick(benchmark::State &state)
         if (clock.Minutes == 0 && clock.Seconds <= 1) {
             clock = corvane::StartClock(rules); // never reach the time-out
         }
-        benchmark::DoNotOptimize(corvane::Tick(rules, clock, *window.board));
+        benchmark::DoNotOptimize(corvane::Tick(rules, clock, widgets->board));
     }
     ReportAllocations(state, before);
 }
 
-BENCHMARK(BM_Tick)->ArgName("quiz")->Arg(1)->Arg(2);
+BENCHMARK(BM_Tick)->ArgName("quiz")->DenseRange(1, int(corvane::tools::QuizPrograms().size()));
 
 } // namespace
 

@@ -4,7 +4,7 @@
 // paint, a bottom bar and two timers; no window icon. The texts and places come from the
 // quizzes' tables (corvane1's three pages, then labels of corvane2's pages on a fourth) so the
 // reference measures and draws the same words. Linked with the first-frame probe.
-#include "ui/quiz_application.h"
+#include "ui/fonts/built_in_fonts.h"
 #include "variants/definition/definition_content.h"
 #include "variants/flowchart/flowchart_content.h"
 

@@ -8,29 +8,54 @@ endif()
 set(CORVANE_BUNDLE_ID_PREFIX "org.corvane" CACHE STRING
     "Reverse-domain prefix of the macOS bundle identifiers; the program name is appended")
 
+# corvane_add_quiz(<program> <folder>)
+# One line of the list of programs (variants/CMakeLists.txt): the quiz program <program> made of
+# the content folder variants/<folder>. The folder's own list builds the content as the library
+# corvane::<folder>; the folder also holds the program's main.cpp, its desktop entry
+# <program>.desktop and its manual page <program>.1. The program joins CORVANE_PROGRAMS, a
+# global property that whatever goes over every program reads.
+function(corvane_add_quiz program folder)
+    add_subdirectory(${folder})
+    corvane_add_program(${program} ${folder}/main.cpp corvane::${folder})
+    set_property(GLOBAL APPEND PROPERTY CORVANE_PROGRAMS ${program})
+    set_target_properties(${program} PROPERTIES CORVANE_CONTENT_FOLDER ${folder})
+endfunction()
+
 # corvane_add_program(<name> <main source> <content library>)
-# One quiz program: its main block and its content, linked with the window, the engine and the
-# icon, together with its desktop entry, its install rules and the Windows and macOS program
-# resources. The icon and the desktop entries live in packaging/, which the top-level list adds
-# before any program; every program needs packaging/desktop/<name>.desktop.
+# One quiz program: its main block and its content, linked with the window's start-up, together
+# with its desktop entry and manual page (found beside the main source), its install rules and
+# the Windows and macOS program resources. The icon lives in packaging/, which the top-level
+# list adds before any program. The program keeps its main source and content library as the
+# properties CORVANE_MAIN and CORVANE_CONTENT, for programs built the same way (bench/).
 function(corvane_add_program name main content)
     if(NOT TARGET corvane_icon_files)
         message(FATAL_ERROR "corvane_add_program(${name}): add_subdirectory(packaging) has to "
                             "come before the programs.")
     endif()
     set(packaging_dir "${PROJECT_SOURCE_DIR}/packaging")
-    set(desktop_entry "${packaging_dir}/desktop/${name}.desktop")
-    if(NOT EXISTS "${desktop_entry}")
-        message(FATAL_ERROR "corvane_add_program(${name}): the program has no desktop entry "
-                            "${desktop_entry}.")
-    endif()
+    cmake_path(ABSOLUTE_PATH main BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE)
+    cmake_path(GET main PARENT_PATH program_dir)
+    set(desktop_entry "${program_dir}/${name}.desktop")
+    set(manual_page "${program_dir}/${name}.1")
+    foreach(file IN ITEMS "${desktop_entry}" "${manual_page}")
+        if(NOT EXISTS "${file}")
+            message(FATAL_ERROR "corvane_add_program(${name}): ${file} is missing; every "
+                                "program has its desktop entry and manual page beside its "
+                                "main source.")
+        endif()
+    endforeach()
     # The entry's default name describes the program on every platform.
     file(STRINGS "${desktop_entry}" description REGEX "^Name=" LIMIT_COUNT 1)
     string(REGEX REPLACE "^Name=" "" description "${description}")
 
     qt_add_executable(${name} ${main})
-    set_target_properties(${name} PROPERTIES WIN32_EXECUTABLE TRUE MACOSX_BUNDLE TRUE)
-    target_link_libraries(${name} PRIVATE ${content})
+    set_target_properties(${name} PROPERTIES
+        WIN32_EXECUTABLE TRUE
+        MACOSX_BUNDLE TRUE
+        CORVANE_MAIN "${main}"
+        CORVANE_CONTENT ${content}
+    )
+    target_link_libraries(${name} PRIVATE ${content} corvane::startup corvane::build_options)
     if(UNIX AND NOT APPLE)
         # The programs link nothing of their own at run time: the installed file needs no
         # search path, so the one Qt's project setup would give it is left out.
@@ -59,7 +84,33 @@ function(corvane_add_program name main content)
                 endif()")
         endif()
         install(FILES "${desktop_entry}" DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+        _corvane_add_manual_page(${name} "${manual_page}")
     endif()
+endfunction()
+
+# The manual page, installed gzipped. It is compressed without a name or time stamp in the gzip
+# header, so that two builds of the same source give the same package.
+function(_corvane_add_manual_page name page)
+    find_program(CORVANE_GZIP gzip)
+    if(NOT CORVANE_GZIP)
+        message(FATAL_ERROR "gzip was not found: it compresses the manual pages. Install gzip "
+                            "(on Debian it is always installed).")
+    endif()
+    mark_as_advanced(CORVANE_GZIP)
+    cmake_path(GET page FILENAME file)
+    cmake_path(GET page EXTENSION LAST_ONLY section)
+    string(SUBSTRING "${section}" 1 -1 section)
+    set(copy "${CMAKE_CURRENT_BINARY_DIR}/${file}")
+    add_custom_command(
+        OUTPUT "${copy}.gz"
+        COMMAND "${CMAKE_COMMAND}" -E copy "${page}" "${copy}"
+        COMMAND "${CORVANE_GZIP}" -n -9 -f "${copy}"
+        DEPENDS "${page}"
+        COMMENT "Compressing the manual page ${file}"
+        VERBATIM
+    )
+    add_custom_target(${name}_manual_page ALL DEPENDS "${copy}.gz")
+    install(FILES "${copy}.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man${section}")
 endfunction()
 
 # Icon, manifest and version resource of a Windows program.

@@ -4,10 +4,22 @@
 function(corvane_add_qt_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
     add_executable(${name} ${arg_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt6::Test ${arg_LIBRARIES})
+    target_link_libraries(${name} PRIVATE Qt6::Test ${arg_LIBRARIES} corvane::build_options)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+endfunction()
+
+# corvane_add_scale_runs(<qt test> <factor>...)
+# Runs a test registered with corvane_add_qt_test once more at each display scale, as
+# <qt test>_x<factor>, with QT_SCALE_FACTOR set in its environment.
+function(corvane_add_scale_runs name)
+    get_test_property(${name} ENVIRONMENT environment)
+    foreach(factor IN LISTS ARGN)
+        add_test(NAME ${name}_x${factor} COMMAND ${name})
+        set_tests_properties(${name}_x${factor} PROPERTIES
+            ENVIRONMENT "${environment};QT_SCALE_FACTOR=${factor}")
+    endforeach()
 endfunction()
 
 # Qt warns at every start when XDG_RUNTIME_DIR is unset, as it is in CI and in a fresh root;

@@ -23,8 +23,13 @@ Text LowerAscii(TextView text);
 // LowerAscii, then every U+0020 removed; tabs, no-break spaces and the like remain.
 Text CompactLower(TextView text);
 
-// True when the field text, prepared by the rule, equals the expected text. Works in place:
-// the check pass calls it twice a second and it must not allocate.
+// True when the field text, prepared by the rule, equals the expected text.
+//
+// The check pass calls this, not LowerAscii or CompactLower: they return new text, and a pass
+// runs twice a second over every field, which must not allocate (a field may hold 32767 units,
+// far past any short-string buffer). So the field text is folded here as it is compared, unit
+// by unit with the same fold the two helpers use, and the engine's tests hold the outcome equal
+// to comparing the helpers' result for every rule.
 bool Matches(MatchRule rule, TextView fieldText, TextView expected);
 
 } // namespace corvane

@@ -1,14 +1,10 @@
 #include "tools/page_render.h"
 
-#include "ui/answer_field.h"
-#include "ui/engine_text.h"
-#include "ui/quiz_application.h"
-#include "ui/unit1.h"
+#include "ui/widgets/answer_field.h"
+#include "ui/window/engine_text.h"
+#include "ui/window/unit1.h"
 
 #include <QApplication>
-#include <QStyle>
-#include <QStyleFactory>
-#include <QStyleHints>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -33,31 +29,10 @@ void AnswerEverything(ui::TForm1 &window, const ui::QuizContent &content)
 
 } // namespace
 
-void PreparePageRendering()
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("FONTCONFIG_FILE", CORVANE_PAGE_FONTS_CONF);
-    // One window pixel is one picture pixel.
-    for (const char *name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
-                             "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_STYLE_OVERRIDE"}) {
-        qunsetenv(name);
-    }
-}
-
-void UsePageLook()
-{
-    ui::LoadBuiltInFonts();
-    QStyle *style = QStyleFactory::create(QStringLiteral("Fusion"));
-    QApplication::setStyle(style);
-    QApplication::setPalette(style->standardPalette());
-    // A cursor that blinks would be caught in either phase.
-    QGuiApplication::styleHints()->setCursorFlashTime(0);
-}
-
 QList<QImage> RenderPages(const ui::QuizContent &content, PageState state)
 {
     // Built as the program builds it: the pages not shown follow the first frame.
-    ui::TForm1 window(content, ui::TForm1::Build::ShownPageFirst);
+    ui::TForm1 window(content);
     for (QTimer *timer : window.findChildren<QTimer *>()) {
         timer->stop();
     }

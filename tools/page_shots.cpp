@@ -1,41 +1,36 @@
 // Renders every page of a quiz window to PNG files, as it opens and with every answer right:
-//   corvane_page_shots <corvane1|corvane2> <folder>
+//   corvane_page_shots <program> <folder>
 // writes <folder>/corvane1-page1-start.png, corvane1-page1-right.png, ... These are the golden
 // page images of the tests and the README's screenshots; `./quiz golden` regenerates both.
+#include "render/page_look.h"
 #include "tools/page_render.h"
-#include "variants/definition/definition_content.h"
-#include "variants/flowchart/flowchart_content.h"
+#include "tools/program_table.h"
 
 #include <QApplication>
 #include <QDir>
 
 #include <cstdio>
-#include <cstring>
 
 using corvane::tools::PageState;
 
 int main(int argc, char *argv[])
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <corvane1|corvane2> <output folder>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <program> <output folder>\n", argv[0]);
         return 2;
     }
-    const corvane::ui::QuizContent *content = nullptr;
-    if (std::strcmp(argv[1], "corvane1") == 0) {
-        content = &corvane::flowchart::Content;
-    } else if (std::strcmp(argv[1], "corvane2") == 0) {
-        content = &corvane::definition::Content;
-    } else {
+    const corvane::ui::QuizContent *content = corvane::tools::ContentOf(argv[1]);
+    if (content == nullptr) {
         std::fprintf(stderr, "unknown program '%s'\n", argv[1]);
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[2]);
     const QString program = QString::fromLatin1(argv[1]);
 
-    corvane::tools::PreparePageRendering();
+    corvane::render::PreparePageRendering();
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    corvane::tools::UsePageLook();
+    corvane::render::UsePageLook();
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "cannot make the folder %s\n", qPrintable(folder));
         return 1;

@@ -3,17 +3,16 @@
 // is the event loop's (0 after a close) unless the script saw something wrong, so memory
 // checkers and sanitizers can watch a whole run without a display or a person.
 //
-//   corvane_scripted_run <corvane1|corvane2> [moment]
+//   corvane_scripted_run <program> [moment]
 //
 // moments: whole-run (default: every answer typed and judged, then the time-out, then close),
 // before-first-tick, during-check-pass, after-check-pass, after-time-out.
 
-#include "ui/answer_field.h"
-#include "ui/engine_text.h"
-#include "ui/quiz_application.h"
-#include "ui/unit1.h"
-#include "variants/definition/definition_content.h"
-#include "variants/flowchart/flowchart_content.h"
+#include "tools/program_table.h"
+#include "ui/startup/run_quiz.h"
+#include "ui/widgets/answer_field.h"
+#include "ui/window/engine_text.h"
+#include "ui/window/unit1.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -21,7 +20,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
 namespace {
@@ -42,14 +40,6 @@ constexpr struct {
     {"during-check-pass", Moment::DuringCheckPass},
     {"after-check-pass", Moment::AfterCheckPass},
     {"after-time-out", Moment::AfterTimeOut},
-};
-
-constexpr struct {
-    const char *name;
-    const QuizContent *content;
-} Programs[] = {
-    {"corvane1", &corvane::flowchart::Content},
-    {"corvane2", &corvane::definition::Content},
 };
 
 // The script runs inside the program's event loop, reached only through callbacks; this is
@@ -244,7 +234,11 @@ void Arm()
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: corvane_scripted_run <corvane1|corvane2> [moment]\nmoments:");
+    std::fprintf(stderr, "usage: corvane_scripted_run <program> [moment]\nprograms:");
+    for (const corvane::tools::QuizProgram &program : corvane::tools::QuizPrograms()) {
+        std::fprintf(stderr, " %.*s", static_cast<int>(program.name.size()), program.name.data());
+    }
+    std::fprintf(stderr, "\nmoments:");
     for (const auto &moment : Moments) {
         std::fprintf(stderr, " %s", moment.name);
     }
@@ -259,11 +253,7 @@ int main(int argc, char *argv[])
     if (argc < 2 || argc > 3) {
         return Usage();
     }
-    for (const auto &program : Programs) {
-        if (std::strcmp(argv[1], program.name) == 0) {
-            script.content = program.content;
-        }
-    }
+    script.content = corvane::tools::ContentOf(argv[1]);
     const std::string_view momentName = argc == 3 ? argv[2] : Moments[0].name;
     bool knownMoment = false;
     for (const auto &moment : Moments) {

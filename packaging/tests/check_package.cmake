@@ -1,9 +1,9 @@
-# cmake -DCPACK=... -DCPACK_CONFIG=... -DBUILD_CONFIG=... -DDPKG=... -DDPKG_DEB=...
-#       -DREADELF=... -DHARDENED=ON|OFF -DWORK_DIR=...
+# cmake -DPROGRAMS=<program>,<program>... -DCPACK=... -DCPACK_CONFIG=... -DBUILD_CONFIG=...
+#       -DDPKG=... -DDPKG_DEB=... -DREADELF=... -DHARDENED=ON|OFF -DWORK_DIR=...
 #       [-DDESKTOP_FILE_VALIDATE=...] [-DLINTIAN=...] -P check_package.cmake
 # Builds the Debian package from the build tree and installs it into a scratch root: it must
-# put exactly the two programs, their desktop entries, the icon in every size, the manual
-# pages, the copyright file and the changelog there, start far enough to report a missing
+# put exactly the programs, their desktop entries and manual pages, the icon in every size,
+# the copyright file and the changelog there, start far enough to report a missing
 # display, and leave nothing behind when removed. As root the scratch root is a dpkg root
 # (install and removal); otherwise the package is only unpacked. desktop-file-validate and
 # lintian judge the installed entries and the package when they are present.
@@ -14,11 +14,15 @@ cmake_minimum_required(VERSION 3.25)
 # test only (".invalid" is a domain that can never exist).
 set(test_maintainer "corvane package test <package-test@example.invalid>")
 
+string(REPLACE "," ";" programs "${PROGRAMS}")
+if(NOT programs)
+    message(FATAL_ERROR "no programs given (-DPROGRAMS=corvane1,corvane2)")
+endif()
+set(manual_pages "")
+foreach(program IN LISTS programs)
+    list(APPEND manual_pages usr/share/man/man1/${program}.1.gz)
+endforeach()
 set(expected_files
-    usr/bin/corvane1
-    usr/bin/corvane2
-    usr/share/applications/corvane1.desktop
-    usr/share/applications/corvane2.desktop
     usr/share/doc/corvane/changelog.gz
     usr/share/doc/corvane/copyright
     usr/share/icons/hicolor/16x16/apps/corvane.png
@@ -28,10 +32,11 @@ set(expected_files
     usr/share/icons/hicolor/96x96/apps/corvane.png
     usr/share/icons/hicolor/128x128/apps/corvane.png
     usr/share/icons/hicolor/scalable/apps/corvane.svg
-    usr/share/man/man1/corvane1.1.gz
-    usr/share/man/man1/corvane2.1.gz
+    ${manual_pages}
 )
-set(programs corvane1 corvane2)
+foreach(program IN LISTS programs)
+    list(APPEND expected_files usr/bin/${program} usr/share/applications/${program}.desktop)
+endforeach()
 
 set(failures "")
 function(fail text)
@@ -181,8 +186,7 @@ foreach(path IN LISTS files)
     endif()
 endforeach()
 
-foreach(gz IN ITEMS usr/share/man/man1/corvane1.1.gz usr/share/man/man1/corvane2.1.gz
-                   usr/share/doc/corvane/changelog.gz)
+foreach(gz IN LISTS manual_pages ITEMS usr/share/doc/corvane/changelog.gz)
     # Compressed with -n: no flags (so no file name) and no time stamp in the gzip header, so
     # that builds are reproducible.
     if(EXISTS "${root}/${gz}")

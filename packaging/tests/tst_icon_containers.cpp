@@ -1,5 +1,5 @@
 // The Windows and macOS icon files the build packs from the rendered bitmaps, compared with
-// the bitmaps the window builds into the programs.
+// those bitmaps.
 
 #include <QFile>
 #include <QImage>
@@ -15,7 +15,7 @@ constexpr qsizetype IcnsHeaderSize = 8;
 
 QImage Bitmap(int pixels)
 {
-    return QImage(QStringLiteral(":/corvane/icons/corvane-%1.png").arg(pixels))
+    return QImage(QStringLiteral(CORVANE_ICON_DIR "/corvane-%1.png").arg(pixels))
         .convertToFormat(QImage::Format_ARGB32);
 }
 

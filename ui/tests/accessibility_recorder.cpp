@@ -25,6 +25,9 @@ public:
         if (event->type() == QAccessible::StateChanged) {
             recorded.changed = static_cast<QAccessibleStateChangeEvent *>(event)->changedStates();
         }
+        if (event->type() == QAccessible::TextUpdated) {
+            recorded.text = static_cast<QAccessibleTextUpdateEvent *>(event)->textInserted();
+        }
         Recorded().append(recorded);
     }
 };

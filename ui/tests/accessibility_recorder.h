@@ -11,6 +11,7 @@ struct RecordedEvent {
     QPointer<QObject> object;
     QAccessible::Event type = QAccessible::InvalidEvent;
     QAccessible::State changed; // for StateChanged: the states that changed
+    QString text;               // for TextUpdated: the text as it reads now
 };
 
 // Every accessibility event that Qt sends in this test process, taken where a platform's

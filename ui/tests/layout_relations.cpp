@@ -1,6 +1,6 @@
 #include "ui/tests/layout_relations.h"
 
-#include "ui/answer_field.h"
+#include "ui/widgets/answer_field.h"
 
 #include <QFrame>
 

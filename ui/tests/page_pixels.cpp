@@ -1,6 +1,6 @@
 #include "ui/tests/page_pixels.h"
 
-#include "ui/unit1.h"
+#include "ui/window/unit1.h"
 
 #include <QApplication>
 #include <QHash>

@@ -1,17 +1,18 @@
 #include "ui/tests/quiz_access_checks.h"
-#include "ui/engine_text.h"
+#include "ui/window/engine_text.h"
 
-#include "ui/answer_field.h"
-#include "ui/lock_announcer.h"
+#include "ui/access/lock_announcer.h"
 #include "ui/tests/accessibility_recorder.h"
 #include "ui/tests/quiz_window_checks.h"
-#include "ui/unit1.h"
+#include "ui/widgets/answer_field.h"
+#include "ui/window/unit1.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
@@ -98,6 +99,7 @@ void QuizAccessChecks::initTestCase()
 void QuizAccessChecks::init()
 {
     m_window = std::make_unique<TForm1>(m_content);
+    m_window->finishBuilding();
     // What a screen reader's bridge tells Qt once the reader runs: the window does some things
     // only for a reader that listens.
     QAccessible::setActive(true);
@@ -260,20 +262,31 @@ void QuizAccessChecks::barValuesNamedAndRead()
     QVERIFY(Child<QLabel>(w, QStringLiteral("Label2"))->text() != QStringLiteral("00:00"));
 }
 
-void QuizAccessChecks::countdownAnnouncesNothing()
+void QuizAccessChecks::countdownOnlyRefreshesTheBar()
 {
     TForm1 &w = *m_window;
     auto *time = Child<QLabel>(w, QStringLiteral("Label2"));
     const QString before = time->text();
     // Past a minute boundary, with the check passes in between, as the timers run them.
     const int ticks = std::min(m_expected.ticksToTimeOut - 1, TicksPerMinute + 2);
+    QStringList shown;
     for (int tick = 0; tick < ticks; ++tick) {
         w.Timer1Timer();
+        shown << time->text();
         w.Timer2Timer();
         w.Timer2Timer();
     }
     QVERIFY(time->text() != before);
-    QVERIFY2(recorder::Events().isEmpty(), qPrintable(Describe(recorder::Events())));
+    // Nothing a reader announces: only the time label's text changes, one change a tick with
+    // the time as shown, so that a reader's copy of the bar is never stale. A name, value or
+    // description change, or an alert, would be spoken.
+    QStringList refreshed;
+    for (const RecordedEvent &event : recorder::Events()) {
+        QVERIFY2(event.type == QAccessible::TextUpdated && event.object == time,
+                 qPrintable(Describe(recorder::Events())));
+        refreshed << event.text;
+    }
+    QCOMPARE(refreshed, shown);
 }
 
 void QuizAccessChecks::keyboardWalk_data()
@@ -709,6 +722,175 @@ void QuizAccessChecks::pageKeysSelectTheFirstFieldsText()
                  qPrintable(QStringLiteral("%1 read \"%2\", then \"%3\" after typing 7")
                                 .arg(firstName, before, first->text())));
         first->setText(before);
+    }
+}
+
+namespace {
+
+// The visible accessible objects of a role anywhere under the interface.
+void CollectShown(QAccessibleInterface *node, QAccessible::Role role,
+                  QList<QAccessibleInterface *> &found)
+{
+    if (node->role() == role && !node->state().invisible) {
+        found << node;
+    }
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface *child = node->child(i)) {
+            CollectShown(child, role, found);
+        }
+    }
+}
+
+QStringList NoticesShown(QWidget &window)
+{
+    QList<QAccessibleInterface *> found;
+    CollectShown(Access(&window), QAccessible::Notification, found);
+    QStringList texts;
+    for (QAccessibleInterface *notice : found) {
+        texts << notice->text(QAccessible::Name);
+    }
+    return texts;
+}
+
+} // namespace
+
+void QuizAccessChecks::timeOutSaidOnceWhereverTheFocusIs_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("in an open field") << "open field";
+    QTest::newRow("on the page tabs") << "tabs";
+    QTest::newRow("in a field locked before") << "locked field";
+}
+
+void QuizAccessChecks::timeOutSaidOnceWhereverTheFocusIs()
+{
+    QFETCH(QString, focus);
+    TForm1 &w = *m_window;
+    const AnswerItem &item = m_content.quiz.items[0];
+    AnswerField *field = enter(NameOf("Edit", item.leadField()));
+    if (focus == QLatin1String("locked field")) {
+        TypeAnswers(w, item);
+        w.Timer2Timer();
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        QVERIFY(field->isLocked());
+    } else if (focus == QLatin1String("tabs")) {
+        Child<QTabWidget>(w, QStringLiteral("PageControl1"))->tabBar()->setFocus();
+    }
+    QWidget *before = QApplication::focusWidget();
+    const QString grade = Child<QLabel>(w, QStringLiteral("Label4"))->text();
+    const QImage corner = w.grab(QRect(0, 0, 2, 2)).toImage();
+
+    // To "00:00", which stands for one tick before the time-out; the timers may have run
+    // a tick or two of their own while the step above ended.
+    auto *time = Child<QLabel>(w, QStringLiteral("Label2"));
+    for (int tick = 1; tick < m_expected.ticksToTimeOut && time->text() != "00:00"; ++tick) {
+        w.Timer1Timer();
+    }
+    QCOMPARE(time->text(), QStringLiteral("00:00"));
+    QCOMPARE(NoticesShown(w), QStringList());
+    w.Timer1Timer();
+
+    // One notice, with the grade the student ends with; the focus stays where it was.
+    QCOMPARE(NoticesShown(w),
+             QStringList(QStringLiteral("Время вышло. Итоговая оценка: ") + grade));
+    QCOMPARE(QApplication::focusWidget(), before);
+    for (const FocusHop *hop : w.findChildren<FocusHop *>()) {
+        QVERIFY(!hop->isAway());
+    }
+    // The notice shows nothing and takes nothing from the student.
+    QCOMPARE(w.grab(QRect(0, 0, 2, 2)).toImage(), corner);
+    for (QWidget *notice : w.findChildren<QWidget *>()) {
+        if (Access(notice)->role() == QAccessible::Notification) {
+            QVERIFY(notice->testAttribute(Qt::WA_TransparentForMouseEvents));
+            QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
+        }
+    }
+}
+
+void QuizAccessChecks::lockSaysTheGradeItChanged()
+{
+    TForm1 &w = *m_window;
+    const auto items = m_content.quiz.items;
+    const int changing = m_expected.countChangingTheGrade;
+    QVERIFY(changing >= 1 && changing <= int(items.size()));
+    // The items before are answered elsewhere; the one that changes the grade under the focus.
+    const AnswerItem &last = items[std::size_t(changing - 1)];
+    AnswerField *field = enter(NameOf("Edit", last.leadField()));
+    for (int i = 0; i + 1 < changing; ++i) {
+        TypeAnswers(w, items[std::size_t(i)]);
+    }
+    w.Timer2Timer();
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+    const QString confirmation = Child<QLabel>(w, NameOf("Label", last.confirmation))->text();
+    if (changing > 1) {
+        // Those locks left the grade where it stood: the field is told of no grade.
+        QCOMPARE(w.correctCount(), changing - 1);
+    }
+
+    TypeAnswers(w, last);
+    w.Timer2Timer();
+    QCOMPARE(w.correctCount(), changing);
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+    const QString withGrade
+        = confirmation + QStringLiteral(". Ваша оценка: ") + m_expected.gradeSaidThen;
+    QCOMPARE(Access(field)->text(QAccessible::Description), withGrade);
+    // The bar says the grade the same way.
+    QAccessibleInterface *grade = Access(Child<QLabel>(w, QStringLiteral("Label4")));
+    QCOMPARE(grade->textInterface()->text(0, grade->textInterface()->characterCount()),
+             m_expected.gradeSaidThen);
+
+    // Said once: on the next visit the field says only why it is locked.
+    QTest::keyClick(field, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != field);
+    QCOMPARE(Access(field)->text(QAccessible::Description), confirmation);
+}
+
+void QuizAccessChecks::pageTabsCountOnlyThePages()
+{
+    TForm1 &w = *m_window;
+    auto *bar = Child<QTabWidget>(w, QStringLiteral("PageControl1"))->tabBar();
+    QAccessibleInterface *tabs = Access(bar);
+    QCOMPARE(tabs->role(), QAccessible::PageTabList);
+    // As many tabs as pages, and nothing else a reader would count among them.
+    QCOMPARE(tabs->childCount(), int(m_expected.pageCaptions.size()));
+    for (int i = 0; i < tabs->childCount(); ++i) {
+        QAccessibleInterface *tab = tabs->child(i);
+        QVERIFY(tab != nullptr);
+        QCOMPARE(tab->role(), QAccessible::PageTab);
+        QCOMPARE(tab->text(QAccessible::Name), m_expected.pageCaptions[i]);
+        QCOMPARE(tabs->indexOfChild(tab), i);
+        QCOMPARE(tab->parent(), tabs);
+        QVERIFY(tab->rect().intersects(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size())));
+        QCOMPARE(tabs->childAt(tab->rect().center().x(), tab->rect().center().y()), tab);
+    }
+    // The tab of the page shown is the focused one; pressing another shows its page.
+    const int last = tabs->childCount() - 1;
+    QVERIFY(tabs->child(0)->state().focused);
+    tabs->child(last)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(bar->currentIndex(), last);
+    QVERIFY(tabs->child(last)->state().focused);
+    QVERIFY(!tabs->child(0)->state().focused);
+}
+
+void QuizAccessChecks::spokenTextsHaveNothingReadOut()
+{
+    // What a screen reader speaks of the window is worded for the ear: speech reads out
+    // quotation marks and dashes, keeps a gap mark silent, and spells a short word in capitals.
+    const QString readOut = QStringLiteral("«»\"—–…");
+    const QRegularExpression spelt(QStringLiteral("\\b[А-ЯЁ]{2,3}\\b"));
+    TForm1 &w = *m_window;
+    for (QWidget *widget : w.findChildren<QWidget *>()) {
+        QAccessibleInterface *access = Access(widget);
+        for (const QAccessible::Text type : {QAccessible::Name, QAccessible::Description}) {
+            const QString text = access->text(type);
+            const QString where = widget->objectName() + QStringLiteral(": ") + text;
+            for (const QChar mark : readOut) {
+                QVERIFY2(!text.contains(mark), qPrintable(where));
+            }
+            QVERIFY2(!text.startsWith(QStringLiteral("- ")), qPrintable(where));
+            QVERIFY2(!text.contains(QStringLiteral(" - ")), qPrintable(where));
+            QVERIFY2(!spelt.match(text).hasMatch(), qPrintable(where));
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/quiz_layout.h"
+#include "ui/layout/quiz_layout.h"
 
 #include <QHash>
 #include <QList>
@@ -27,6 +27,10 @@ struct AccessExpectations {
     QStringList pagePrompts;    // per page, its task as said when it is entered ("" for none)
     QString pictureDescription; // the flowchart in words ("" for a quiz without a picture)
     int ticksToTimeOut = 0;     // the countdown tick that locks every field
+    // The first count of right items that changes the grade shown at start, and that grade as
+    // a screen reader says it.
+    int countChangingTheGrade = 0;
+    QString gradeSaidThen;
 };
 
 // Screen reader and keyboard checks every quiz window must pass, through Qt's accessibility
@@ -60,7 +64,12 @@ private slots:
     void pageKeysSelectTheFirstFieldsText();
     void windowPagesAndBarAsAReaderFindsThem();
     void barValuesNamedAndRead();
-    void countdownAnnouncesNothing();
+    void countdownOnlyRefreshesTheBar();
+    void timeOutSaidOnceWhereverTheFocusIs_data();
+    void timeOutSaidOnceWhereverTheFocusIs();
+    void lockSaysTheGradeItChanged();
+    void pageTabsCountOnlyThePages();
+    void spokenTextsHaveNothingReadOut();
     void keyboardWalk_data();
     void keyboardWalk();
     void wholeQuizByKeyboard();

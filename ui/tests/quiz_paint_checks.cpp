@@ -1,7 +1,7 @@
 #include "ui/tests/quiz_paint_checks.h"
 
 #include "ui/tests/quiz_window_checks.h"
-#include "ui/unit1.h"
+#include "ui/window/unit1.h"
 
 #include <QApplication>
 #include <QHash>
@@ -84,6 +84,7 @@ void QuizPaintChecks::confirmationsAppearAsItemsAreRight()
 {
     UseLook(QStringLiteral("Fusion"), Light);
     TForm1 window(m_content);
+    window.finishBuilding();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const auto items = m_content.quiz.items;
@@ -124,6 +125,7 @@ void QuizPaintChecks::coloursUnderEveryLook()
     const Desktop &desktop = dark ? Dark : Light;
     UseLook(style, desktop);
     TForm1 window(m_content);
+    window.finishBuilding();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     Shots shots(window);

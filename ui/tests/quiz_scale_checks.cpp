@@ -2,8 +2,8 @@
 
 #include "ui/tests/quiz_window_checks.h"
 
-#include "ui/answer_field.h"
-#include "ui/unit1.h"
+#include "ui/widgets/answer_field.h"
+#include "ui/window/unit1.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -80,6 +80,7 @@ QuizScaleChecks::~QuizScaleChecks() = default;
 void QuizScaleChecks::init()
 {
     m_window = std::make_unique<TForm1>(m_content);
+    m_window->finishBuilding();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }

@@ -1,8 +1,8 @@
 #include "ui/tests/quiz_window_checks.h"
-#include "ui/engine_text.h"
+#include "ui/window/engine_text.h"
 
-#include "ui/answer_field.h"
-#include "ui/unit1.h"
+#include "ui/widgets/answer_field.h"
+#include "ui/window/unit1.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,11 +28,19 @@ AnswerField *FieldOf(const TForm1 &window, FieldId id)
     return Child<AnswerField>(window, NameOf("Edit", id));
 }
 
-// A window as the program opens it (the pages not shown are built after the first frame) or
-// built whole, shown, with the countdown held so that both show the same time whenever grabbed.
-std::unique_ptr<TForm1> ShownWindow(const QuizContent &content, TForm1::Build build)
+// How much of a window is built when it is shown.
+enum class Shown {
+    AsTheProgramShowsIt, // the pages not shown are built after the first frame
+    Finished,            // every page built before it is shown
+};
+
+// A window shown, with the countdown held so that any two show the same time whenever grabbed.
+std::unique_ptr<TForm1> ShownWindow(const QuizContent &content, Shown shown)
 {
-    auto window = std::make_unique<TForm1>(content, build);
+    auto window = std::make_unique<TForm1>(content);
+    if (shown == Shown::Finished) {
+        window->finishBuilding();
+    }
     Child<QTimer>(*window, QStringLiteral("Timer1"))->stop();
     window->show();
     return window;
@@ -94,6 +102,7 @@ QuizWindowChecks::~QuizWindowChecks() = default;
 void QuizWindowChecks::init()
 {
     m_window = std::make_unique<TForm1>(m_content);
+    m_window->finishBuilding();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
@@ -473,7 +482,8 @@ void QuizWindowChecks::shippedBuildShowsTheSamePages_data()
 }
 
 // The program builds the pages it does not show after its first frame, or at once when one is
-// switched to before that; either way every page looks exactly as when built whole.
+// switched to before that; either way every page looks exactly as when all are built before
+// the window is shown.
 void QuizWindowChecks::shippedBuildShowsTheSamePages()
 {
     QFETCH(int, page);
@@ -481,8 +491,8 @@ void QuizWindowChecks::shippedBuildShowsTheSamePages()
     m_window.reset();
     const int flashTime = QApplication::cursorFlashTime();
     QApplication::setCursorFlashTime(0); // a steady cursor wherever a field has the focus
-    const auto grabPage = [&](TForm1::Build build) {
-        const std::unique_ptr<TForm1> window = ShownWindow(m_content, build);
+    const auto grabPage = [&](Shown shown) {
+        const std::unique_ptr<TForm1> window = ShownWindow(m_content, shown);
         if (afterFirstFrame) {
             QSignalSpy shown(window.get(), &TForm1::firstFrameShown);
             if (!shown.wait()) {
@@ -491,8 +501,8 @@ void QuizWindowChecks::shippedBuildShowsTheSamePages()
         }
         return PageImage(*window, page);
     };
-    const QImage whole = grabPage(TForm1::Build::Whole);
-    const QImage shipped = grabPage(TForm1::Build::ShownPageFirst);
+    const QImage whole = grabPage(Shown::Finished);
+    const QImage shipped = grabPage(Shown::AsTheProgramShowsIt);
     QApplication::setCursorFlashTime(flashTime);
     QVERIFY(!whole.isNull());
     QCOMPARE(shipped.size(), whole.size());
@@ -504,7 +514,7 @@ void QuizWindowChecks::shippedBuildShowsTheSamePages()
 void QuizWindowChecks::shippedBuildPageSwitchedToEarlyTakesTheFocus()
 {
     m_window.reset();
-    const std::unique_ptr<TForm1> window = ShownWindow(m_content, TForm1::Build::ShownPageFirst);
+    const std::unique_ptr<TForm1> window = ShownWindow(m_content, Shown::AsTheProgramShowsIt);
     auto *pages = Child<QTabWidget>(*window, QStringLiteral("PageControl1"));
     Child(*window, m_expected.tabOrders[0].first())->setFocus();
     for (qsizetype page = 1; page < m_expected.tabOrders.size(); ++page) {
@@ -517,7 +527,7 @@ void QuizWindowChecks::shippedBuildPageSwitchedToEarlyTakesTheFocus()
 
 // The order of a page's controls is the order they are drawn in (a confirmation over a frame)
 // and the order a screen reader walks them: the controls built after the first frame must take
-// the places the whole build gives them.
+// the places they have when every page is built at once.
 void QuizWindowChecks::shippedBuildStacksTheControlsInTheSameOrder()
 {
     m_window.reset();
@@ -535,8 +545,9 @@ void QuizWindowChecks::shippedBuildStacksTheControlsInTheSameOrder()
         }
         return pages;
     };
-    const TForm1 whole(m_content);
-    const std::unique_ptr<TForm1> shipped = ShownWindow(m_content, TForm1::Build::ShownPageFirst);
+    TForm1 whole(m_content);
+    whole.finishBuilding();
+    const std::unique_ptr<TForm1> shipped = ShownWindow(m_content, Shown::AsTheProgramShowsIt);
     QSignalSpy shown(shipped.get(), &TForm1::firstFrameShown);
     QVERIFY(shown.wait());
     QCOMPARE(order(*shipped), order(whole));
@@ -555,7 +566,7 @@ void QuizWindowChecks::shippedBuildHasEveryFieldForTheFirstTimer()
 {
     QFETCH(bool, countdown);
     m_window.reset();
-    TForm1 window(m_content, TForm1::Build::ShownPageFirst);
+    TForm1 window(m_content);
     if (countdown) {
         window.Timer1Timer();
     } else {

@@ -1,6 +1,7 @@
-// The icon as the programs get it: the bitmaps built into the program and AppIcon().
+// The icon as the programs get it: the bitmaps the build renders, and AppIcon(), which makes
+// the icon of their pixels built into the program.
 
-#include "ui/app_icon.h"
+#include "ui/startup/app_icon.h"
 
 #include <QColor>
 #include <QImage>
@@ -15,9 +16,9 @@ constexpr int RequiredSizes[] = {16, 32, 48, 64, 96, 128};
 // The drawing is laid out on a 128-unit grid.
 constexpr int GridUnits = 128;
 
-QString ResourcePath(int pixels)
+QString BitmapPath(int pixels)
 {
-    return QStringLiteral(":/corvane/icons/corvane-%1.png").arg(pixels);
+    return QStringLiteral(CORVANE_ICON_DIR "/corvane-%1.png").arg(pixels);
 }
 
 QRgb PixelAt(const QImage &image, int gridX, int gridY)
@@ -51,8 +52,8 @@ private slots:
 void TestAppIcon::bitmapIsRenderedWithAlpha()
 {
     QFETCH(int, pixels);
-    const QImage image(ResourcePath(pixels));
-    QVERIFY2(!image.isNull(), qPrintable(ResourcePath(pixels)));
+    const QImage image(BitmapPath(pixels));
+    QVERIFY2(!image.isNull(), qPrintable(BitmapPath(pixels)));
     QCOMPARE(image.size(), QSize(pixels, pixels));
     QVERIFY(image.hasAlphaChannel());
 
@@ -68,7 +69,7 @@ void TestAppIcon::bitmapIsRenderedWithAlpha()
 void TestAppIcon::bitmapShowsPaperAndPencil()
 {
     QFETCH(int, pixels);
-    const QImage image = QImage(ResourcePath(pixels)).convertToFormat(QImage::Format_ARGB32);
+    const QImage image = QImage(BitmapPath(pixels)).convertToFormat(QImage::Format_ARGB32);
     QVERIFY(!image.isNull());
 
     // Upper left of the sheet, away from the pencil: opaque white paper.
@@ -93,7 +94,7 @@ void TestAppIcon::iconUsesTheBitmapOfEachSize()
 
     // The bitmap drawn for this size itself, not another size scaled to it.
     const QImage shown = icon.pixmap(QSize(pixels, pixels), 1.0).toImage();
-    const QImage expected = QImage(ResourcePath(pixels)).convertToFormat(shown.format());
+    const QImage expected = QImage(BitmapPath(pixels)).convertToFormat(shown.format());
     QCOMPARE(shown.size(), QSize(pixels, pixels));
     QVERIFY(shown == expected);
 }

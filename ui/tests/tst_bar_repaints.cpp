@@ -1,6 +1,6 @@
 // The check pass writes the grade twice a second whether or not it changed; an unchanged text
 // must not cost a repaint of the bottom bar.
-#include "ui/unit1.h"
+#include "ui/window/unit1.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // Every way text can reach an answer field, against an open field and against one locked by a
 // correct answer or by the time-out; and every way against the short fields' maximum length.
-#include "ui/answer_field.h"
-#include "ui/quiz_application.h"
+#include "ui/fonts/built_in_fonts.h"
 #include "ui/tests/quiz_window_checks.h"
-#include "ui/unit1.h"
+#include "ui/widgets/answer_field.h"
+#include "ui/window/unit1.h"
 #include "variants/flowchart/flowchart_content.h"
 
 #include <QAccessible>
@@ -400,6 +400,7 @@ private:
 void FieldLock::init()
 {
     m_window = std::make_unique<TForm1>(Quiz);
+    m_window->finishBuilding();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QApplication::clipboard()->setText(Clip);
@@ -526,6 +527,7 @@ void FieldLock::lockHidesAnOpenComposition()
 {
     const auto lockedLook = [this](bool composing) {
         m_window = std::make_unique<TForm1>(Quiz);
+        m_window->finishBuilding();
         m_window->show();
         if (!QTest::qWaitForWindowExposed(m_window.get())) {
             return QImage();

@@ -1,9 +1,9 @@
 // Every page of both programs, as the window opens and with every answer right, compared with
 // the committed golden images in ui/tests/golden. The pictures come from the same render as
 // the README's screenshots (tools/page_render); `./quiz golden` regenerates both on purpose.
+#include "render/page_look.h"
 #include "tools/page_render.h"
-#include "variants/definition/definition_content.h"
-#include "variants/flowchart/flowchart_content.h"
+#include "tools/program_table.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 
 using corvane::tools::PageState;
@@ -55,10 +56,14 @@ Comparison Compare(const QImage &golden, const QImage &rendered)
     return result;
 }
 
-const corvane::ui::QuizContent &ContentOf(const QString &program)
+// The golden images of a program in a state: corvane1-page1-start.png and so on.
+qsizetype GoldenImageCount(const QString &program, PageState state)
 {
-    return program == QLatin1String("corvane1") ? corvane::flowchart::Content
-                                                : corvane::definition::Content;
+    const QString pattern = corvane::tools::PageShotName(program, 0, state)
+                                .replace(QStringLiteral("-page1-"), QStringLiteral("-page*-"));
+    return QDir(QStringLiteral(CORVANE_GOLDEN_DIR))
+        .entryList({pattern + QStringLiteral(".png")}, QDir::Files)
+        .size();
 }
 
 } // namespace
@@ -73,17 +78,16 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::addColumn<PageState>("state");
         QTest::addColumn<int>("page");
-        const struct {
-            const char *program;
-            int pages;
-        } programs[] = {{"corvane1", 3}, {"corvane2", 4}};
-        for (const auto &program : programs) {
+        // Every page the window has and every golden image there is: a page without its
+        // image fails, and so does an image whose page has gone.
+        for (const corvane::tools::QuizProgram &entry : corvane::tools::QuizPrograms()) {
+            const QString program = QString::fromUtf8(entry.name.data(), entry.name.size());
             for (const PageState state : {PageState::Start, PageState::AllRight}) {
-                for (int page = 0; page < program.pages; ++page) {
-                    const QString name = corvane::tools::PageShotName(
-                        QString::fromLatin1(program.program), page, state);
-                    QTest::newRow(qPrintable(name))
-                        << QString::fromLatin1(program.program) << state << page;
+                const qsizetype pages = std::max(qsizetype(entry.content->pages.size()),
+                                                 GoldenImageCount(program, state));
+                for (int page = 0; page < pages; ++page) {
+                    const QString name = corvane::tools::PageShotName(program, page, state);
+                    QTest::newRow(qPrintable(name)) << program << state << page;
                 }
             }
         }
@@ -106,7 +110,8 @@ private slots:
                                  .arg(path, reader.errorString(), regenerate)));
         }
 
-        const QList<QImage> pages = corvane::tools::RenderPages(ContentOf(program), state);
+        const QList<QImage> pages
+            = corvane::tools::RenderPages(*corvane::tools::ContentOf(program.toStdString()), state);
         QVERIFY(page < pages.size());
         const QImage &rendered = pages[page];
         QCOMPARE(rendered.devicePixelRatio(), 1.0);
@@ -140,9 +145,9 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    corvane::tools::PreparePageRendering();
+    corvane::render::PreparePageRendering();
     QApplication app(argc, argv);
-    corvane::tools::UsePageLook();
+    corvane::render::UsePageLook();
     GoldenPages pages;
     return QTest::qExec(&pages, argc, argv);
 }

@@ -1,7 +1,8 @@
 // Why a locked field is read-only, as assistive technology hears it, follows the reason the
 // engine gives with each lock, whatever the order of the board's calls.
-#include "ui/answer_field.h"
-#include "ui/widget_board.h"
+#include "ui/access/accessibility.h"
+#include "ui/widgets/answer_field.h"
+#include "ui/window/widget_board.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -36,6 +37,8 @@ class LockReasons : public QObject
     Q_OBJECT
 
 private slots:
+    // The fields stand on a page of their own, with no window to set up their accessibility.
+    void initTestCase() { corvane::ui::InstallAccessibility(); }
     void descriptionFollowsTheReason_data();
     void descriptionFollowsTheReason();
 };

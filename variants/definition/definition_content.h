@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/quiz_layout.h"
+#include "ui/layout/quiz_layout.h"
 
 namespace corvane::definition {
 

@@ -1,7 +1,7 @@
 // The definition quiz's window: its four pages and the bottom bar.
 #include "variants/definition/definition_content.h"
 
-#include "ui/content_checks.h"
+#include "ui/layout/content_checks.h"
 #include "variants/definition/definition_key.h"
 #include "variants/shared/shared_questions.h"
 
@@ -15,8 +15,8 @@ constexpr const char *Definition = "Label11";
 
 // The definition with four words hidden under fields. The fields are moved onto their words
 // as the label's text layout breaks the lines, whatever font the machine resolves. A screen
-// reader hears the sentence with gaps where the fields are, never the hidden words, and each
-// field by its place in the sentence with the words around it.
+// reader hears the sentence with the word "пропуск" where the fields are, never the hidden
+// words, and each field by its place in the sentence with the words around it.
 constexpr Control DefinitionPage[] = {
     Label("Label12", {80, 32, 355, 23}, "Допечатайте определение АЛГОРИТМА:", 19),
     Label(Definition, {80, 93, 720, 116},
@@ -26,9 +26,9 @@ constexpr Control DefinitionPage[] = {
           24)
         .navy()
         .wrapped()
-        .named("Алгоритм — это … последовательность действий, описывающая процесс "
-               "преобразования объекта из … состояния в конечное, записанная с помощью … и … "
-               "исполнителю команд."),
+        .named("Алгоритм это пропуск последовательность действий, описывающая процесс "
+               "преобразования объекта из пропуск состояния в конечное, записанная с помощью "
+               "пропуск и пропуск исполнителю команд."),
     Field("Edit4", {264, 99, 105, 25})
         .font(16)
         .navy()
@@ -36,7 +36,7 @@ constexpr Control DefinitionPage[] = {
         .tab(0)
         .over(Definition, "конечная")
         .described("не более 8 знаков")
-        .named("Определение алгоритма, пропущенное слово 1 из 4: Алгоритм — это … "
+        .named("Определение алгоритма, пропущенное слово 1 из 4: Алгоритм это пропуск "
                "последовательность действий"),
     Field("Edit5", {663, 126, 138, 25})
         .font(16)
@@ -45,8 +45,8 @@ constexpr Control DefinitionPage[] = {
         .tab(1)
         .over(Definition, "начального")
         .described("не более 10 знаков")
-        .named("Определение алгоритма, пропущенное слово 2 из 4: объекта из … состояния в "
-               "конечное"),
+        .named("Определение алгоритма, пропущенное слово 2 из 4: объекта из пропуск состояния "
+               "в конечное"),
     Field("Edit6", {607, 157, 89, 25})
         .font(16)
         .navy()
@@ -54,7 +54,7 @@ constexpr Control DefinitionPage[] = {
         .tab(2)
         .over(Definition, "точных")
         .described("не более 6 знаков")
-        .named("Определение алгоритма, пропущенное слово 3 из 4: записанная с помощью …"),
+        .named("Определение алгоритма, пропущенное слово 3 из 4: записанная с помощью пропуск"),
     Field("Edit7", {80, 184, 113, 25})
         .font(16)
         .navy()
@@ -62,7 +62,7 @@ constexpr Control DefinitionPage[] = {
         .tab(3)
         .over(Definition, "понятных")
         .described("не более 8 знаков")
-        .named("Определение алгоритма, пропущенное слово 4 из 4: … исполнителю команд"),
+        .named("Определение алгоритма, пропущенное слово 4 из 4: пропуск исполнителю команд"),
     Confirmation("Label13", {368, 352, 131, 23}, EnteredRight, 19),
 };
 
@@ -80,14 +80,18 @@ constexpr Control ElementsPage[] = {
     Label("Label6", {44, 111, 234, 19}, EmptyQuestion, 16),
     Confirmation("Label9", {523, 112, 46, 18}, Right, 15),
     Field("Edit2", {368, 114, 121, 19}).max(1).tab(1).described(OneSign).named(EmptyQuestion),
-    Label("Label7", {44, 159, 217, 19}, IntegerQuestion, 16),
-    Field("Edit3", {368, 162, 121, 19}).max(7).tab(2).described(AtMostSeven).named(IntegerQuestion),
+    Label("Label7", {44, 159, 217, 19}, IntegerQuestion, 16).named(IntegerQuestionSaid),
+    Field("Edit3", {368, 162, 121, 19})
+        .max(7)
+        .tab(2)
+        .described(AtMostSeven)
+        .named(IntegerQuestionSaid),
     Confirmation("Label10", {523, 163, 46, 18}, Right, 15),
 };
 
 // A program listing with four errors: the fields sit in the gaps the label texts leave (the
 // runs of spaces and the line ends are part of the listing). Each field is named by its line
-// of the listing, with "…" where the field stands.
+// of the listing, with "пропуск" where the field stands.
 constexpr Control ListingPage[] = {
     Label("Label14", {80, 32, 286, 23}, "Исправьте ошибки в алгоритме:", 19).navy(),
     Label("Label15", {80, 80, 174, 23}, "program Project1;", 19).inBold(),
@@ -98,7 +102,7 @@ constexpr Control ListingPage[] = {
         .tab(0)
         .initially("Intajer")
         .described("не более 8 знаков")
-        .named("Исправьте ошибки в алгоритме, строка 3: var a, b : …"),
+        .named("Исправьте ошибки в алгоритме, строка 3: var a, b : пропуск"),
     Label("Label17", {98, 138, 84, 23}, "var a, b : ", 19),
     Label("Label18", {80, 167, 53, 23}, "begin", 19).inBold(),
     Label("Label19", {98, 196, 100, 23}, "ReadLn (a);", 19),
@@ -108,7 +112,7 @@ constexpr Control ListingPage[] = {
         .tab(1)
         .initially("v")
         .described(OneSign)
-        .named("Исправьте ошибки в алгоритме, строка 6: ReadLn (…);"),
+        .named("Исправьте ошибки в алгоритме, строка 6: ReadLn (пропуск);"),
     Label("Label20", {98, 225, 120, 23}, "ReadLn (     );", 19),
     Field("Edit10", {324, 252, 42, 29})
         .font(19)
@@ -116,7 +120,7 @@ constexpr Control ListingPage[] = {
         .tab(2)
         .initially("elce")
         .described("не более 4 знаков")
-        .named("Исправьте ошибки в алгоритме, строка 7: if a<b then WriteLn('a<b') … "
+        .named("Исправьте ошибки в алгоритме, строка 7: if a<b then WriteLn('a<b') пропуск "
                "WriteLn('a>b');"),
     Label("Label21", {98, 254, 410, 23}, "if a<b then WriteLn('a<b')         WriteLn('a>b'); ", 19),
     Field("Edit11", {166, 281, 16, 29})
@@ -124,7 +128,7 @@ constexpr Control ListingPage[] = {
         .max(1)
         .tab(3)
         .described(OneSign)
-        .named("Исправьте ошибки в алгоритме, строка 8: ReadLn …"),
+        .named("Исправьте ошибки в алгоритме, строка 8: ReadLn пропуск"),
     Label("Label22", {98, 283, 69, 23}, "ReadLn ", 19),
     Label("Label23", {80, 312, 41, 23}, "end.", 19).inBold(),
     Confirmation("Label24", {80, 456, 131, 23}, EnteredRight, 19),

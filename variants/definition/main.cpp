@@ -1,4 +1,4 @@
-#include "ui/quiz_application.h"
+#include "ui/startup/run_quiz.h"
 #include "variants/definition/definition_content.h"
 
 int main(int, char *argv[])

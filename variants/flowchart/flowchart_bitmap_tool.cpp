@@ -3,10 +3,10 @@
 // instead of drawing: drawing loads the serif face and lays out every block text before the
 // first frame can go out.
 //   corvane_flowchart_bitmap OUTPUT
-#include "tools/page_render.h"
-#include "ui/picture_box.h"
-#include "ui/quiz_application.h"
-#include "variants/flowchart/flowchart_content.h"
+#include "render/page_look.h"
+#include "ui/fonts/built_in_fonts.h"
+#include "ui/widgets/picture_box.h"
+#include "variants/flowchart/flowchart_picture.h"
 
 #include <QApplication>
 #include <QImage>
@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
     }
     qInstallMessageHandler(OnlyErrors);
     // Fixed font rendering and one pixel per picture pixel, whatever the build machine has.
-    corvane::tools::PreparePageRendering();
+    corvane::render::PreparePageRendering();
     QApplication app(argc, argv);
     corvane::ui::LoadBuiltInFonts();
 

@@ -2,7 +2,7 @@
 
 // Answer key, grade scale and time settings of the flowchart quiz.
 #include "engine/quiz_rules.h"
-#include "variants/shared/shared_questions.h"
+#include "variants/shared/shared_key.h"
 
 namespace corvane::flowchart {
 namespace key_tables {

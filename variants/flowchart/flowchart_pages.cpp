@@ -1,8 +1,9 @@
 // The flowchart quiz's window: its three pages and the bottom bar.
 #include "variants/flowchart/flowchart_content.h"
 
-#include "ui/content_checks.h"
+#include "ui/layout/content_checks.h"
 #include "variants/flowchart/flowchart_key.h"
+#include "variants/flowchart/flowchart_picture.h"
 #include "variants/shared/shared_questions.h"
 
 namespace corvane::flowchart {
@@ -16,8 +17,8 @@ using namespace corvane::shared;
 constexpr const char *FlowchartInWords
     = "Блок-схема, сверху вниз. Блок 1, параллелограмм: var x, i : integer;. Блок 2, "
       "закруглённый блок: begin. Блок 3, прямоугольник: x := 0;. Блок 4, шестиугольник: for i "
-      ":= 1 to 10 do. Блок 5, ромб: i > 5. Из его левого угла, ДА, линия ведёт к блоку 6, "
-      "прямоугольнику x := x + i; из правого угла, НЕТ, к блоку 7, прямоугольнику x := x – i;. "
+      ":= 1 to 10 do. Блок 5, ромб: i > 5. Из его левого угла, да, линия ведёт к блоку 6, "
+      "прямоугольнику x := x + i; из правого угла, нет, к блоку 7, прямоугольнику x := x минус i;. "
       "Под блоками 6 и 7 линии сходятся и возвращаются в левый угол блока 4. Из правого угла "
       "блока 4 линия в обход блоков 5, 6 и 7 ведёт к блоку 8, параллелограмму: WriteLn (x);. "
       "Блок 9, закруглённый блок: end;";
@@ -62,7 +63,7 @@ constexpr Control ProgramPage[] = {
         .font(16)
         .tab(4)
         .described(
-            "Блок 5, ромб: i > 5. Из левого угла, ДА, линия ведёт к блоку 6, из правого, НЕТ, к "
+            "Блок 5, ромб: i > 5. Из левого угла, да, линия ведёт к блоку 6, из правого, нет, к "
             "блоку 7")
         .named("Строка программы для блока 5 блок-схемы"),
     Confirmation("Label35", {576, 375, 58, 23}, Right, 19),
@@ -70,8 +71,8 @@ constexpr Control ProgramPage[] = {
         .font(16)
         .tab(5)
         .described(
-            "Блоки 6 и 7, два прямоугольника рядом: слева, после ДА, x := x + i; справа, после "
-            "НЕТ, x := x – i;. Под ними линии сходятся и возвращаются в блок 4")
+            "Блоки 6 и 7, два прямоугольника рядом: слева, после да, x := x + i; справа, после "
+            "нет, x := x минус i;. Под ними линии сходятся и возвращаются в блок 4")
         .named("Строка программы для блоков 6 и 7 блок-схемы"),
     Frame("Bevel1", {722, 448, 145, 129}),
     Label("Label39", {750, 469, 94, 23}, "Результат:", 19),
@@ -99,6 +100,7 @@ constexpr Control ProgramPage[] = {
 // Basic instructions; the fields use the window's 11 px font. Each field is named after the
 // question beside it, so a screen reader says what it asks for.
 constexpr const char *TimesQuestion = "Запишите математический знак \"умножение\"";
+constexpr const char *TimesQuestionSaid = "Запишите математический знак умножение";
 
 constexpr Control InstructionPage[] = {
     Confirmation("Label8", {563, 61, 46, 18}, Right, 15),
@@ -107,11 +109,15 @@ constexpr Control InstructionPage[] = {
     Confirmation("Label9", {563, 109, 46, 18}, Right, 15),
     Label("Label6", {44, 111, 234, 19}, EmptyQuestion, 16),
     Field("Edit2", {408, 111, 121, 19}).max(1).tab(1).described(OneSign).named(EmptyQuestion),
-    Label("Label7", {44, 159, 217, 19}, IntegerQuestion, 16),
-    Field("Edit3", {408, 159, 121, 19}).max(7).tab(2).described(AtMostSeven).named(IntegerQuestion),
+    Label("Label7", {44, 159, 217, 19}, IntegerQuestion, 16).named(IntegerQuestionSaid),
+    Field("Edit3", {408, 159, 121, 19})
+        .max(7)
+        .tab(2)
+        .described(AtMostSeven)
+        .named(IntegerQuestionSaid),
     Confirmation("Label10", {563, 160, 46, 18}, Right, 15),
-    Label("Label14", {44, 207, 332, 19}, TimesQuestion, 16),
-    Field("Edit4", {408, 207, 121, 19}).max(1).tab(3).described(OneSign).named(TimesQuestion),
+    Label("Label14", {44, 207, 332, 19}, TimesQuestion, 16).named(TimesQuestionSaid),
+    Field("Edit4", {408, 207, 121, 19}).max(1).tab(3).described(OneSign).named(TimesQuestionSaid),
     Confirmation("Label11", {563, 208, 46, 18}, Right, 15),
     Confirmation("Label15", {723, 309, 46, 18}, Right, 15),
     Label("Label16", {44, 311, 213, 19}, "Запишите инструкцию цикла", 16),
@@ -121,25 +127,25 @@ constexpr Control InstructionPage[] = {
         .max(3)
         .tab(4)
         .described("не более 3 знаков")
-        .named("Запишите инструкцию цикла, пропуск 1 из 4, перед «i»"),
+        .named("Запишите инструкцию цикла, пропуск 1 из 4, перед i"),
     Label("Label17", {455, 311, 4, 19}, "i", 16),
     Field("Edit6", {465, 311, 24, 19})
         .max(2)
         .tab(5)
         .described(AtMostTwo)
-        .named("Запишите инструкцию цикла, пропуск 2 из 4, между «i» и «1»"),
+        .named("Запишите инструкцию цикла, пропуск 2 из 4, между i и 1"),
     Label("Label18", {495, 311, 9, 19}, "1", 16),
     Field("Edit7", {510, 311, 24, 19})
         .max(2)
         .tab(6)
         .described(AtMostTwo)
-        .named("Запишите инструкцию цикла, пропуск 3 из 4, между «1» и «5»"),
+        .named("Запишите инструкцию цикла, пропуск 3 из 4, между 1 и 5"),
     Label("Label19", {543, 311, 9, 19}, "5", 16),
     Field("Edit8", {563, 311, 24, 19})
         .max(2)
         .tab(7)
         .described(AtMostTwo)
-        .named("Запишите инструкцию цикла, пропуск 4 из 4, между «5» и «WriteLn (i);»"),
+        .named("Запишите инструкцию цикла, пропуск 4 из 4, между 5 и WriteLn (i);"),
     Label("Label20", {593, 311, 81, 19}, "WriteLn (i);", 16),
 };
 

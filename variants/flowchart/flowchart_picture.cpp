@@ -1,6 +1,6 @@
-#include "variants/flowchart/flowchart_content.h"
+#include "variants/flowchart/flowchart_picture.h"
 
-#include "ui/quiz_application.h"
+#include "ui/fonts/built_in_fonts.h"
 
 #include <QFont>
 #include <QFontMetricsF>

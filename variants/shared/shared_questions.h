@@ -3,8 +3,9 @@
 // What both quizzes ask alike: the basic instructions (each quiz lays them out on its own
 // page) and the last page, where the four properties of an algorithm are matched with their
 // descriptions. The quizzes list the descriptions in different orders; everything else on that
-// page is the same. Texts are UTF-8, as in the rest of the content.
-#include "ui/quiz_layout.h"
+// page is the same. Texts are UTF-8, as in the rest of the content. Their answers are in
+// shared_key.h.
+#include "ui/layout/quiz_layout.h"
 
 #include <array>
 #include <cstddef>
@@ -22,14 +23,13 @@ inline constexpr const char *OneSign = "один знак";
 inline constexpr const char *AtMostTwo = "не более 2 знаков";
 inline constexpr const char *AtMostSeven = "не более 7 знаков";
 
-// The basic instructions: each field is named after the question beside it.
+// The basic instructions: each field is named after the question beside it. Where the shown
+// text would be heard otherwise than it reads (quotation marks read out, a short word in
+// capitals spelt letter by letter), a screen reader gets it in words.
 inline constexpr const char *AssignmentQuestion = "Запишите инструкцию ПРИСВАИВАНИЕ";
 inline constexpr const char *EmptyQuestion = "Запишите ПУСТУЮ инструкцию";
 inline constexpr const char *IntegerQuestion = "Запишите ТИП \"целое число\"";
-
-inline constexpr AnswerItem AssignmentItem = Item(8, Check{1, MatchRule::Exact, u":="});
-inline constexpr AnswerItem EmptyItem = Item(9, Check{2, MatchRule::Exact, u";"});
-inline constexpr AnswerItem IntegerItem = Item(10, Check{3, MatchRule::Lower, u"integer"});
+inline constexpr const char *IntegerQuestionSaid = "Запишите тип целое число";
 
 // One description of the properties page and the field beside it, which takes the number of
 // the property it describes. Each field is named after its description.
@@ -64,12 +64,13 @@ inline constexpr PropertyRow SeparateCommandsRow{
     "Label30", 305, "- алгоритм состоит из отдельных команд",
 };
 
-// The numbers of the properties, field by field: all four right together, or none.
-inline constexpr AnswerItem PropertiesItem
-    = Item(34, Check{12, MatchRule::Exact, u"2"}, Check{13, MatchRule::Exact, u"3"},
-           Check{14, MatchRule::Exact, u"4"}, Check{15, MatchRule::Exact, u"1"});
-
 inline constexpr const char *PropertiesTask = "Label25";
+
+// A description as said: without the dash it starts with on the screen.
+constexpr const char *WithoutLeadingDash(const char *description)
+{
+    return description[0] == '-' && description[1] == ' ' ? description + 2 : description;
+}
 
 // The properties page with the descriptions top to bottom as given.
 constexpr std::array<Control, 14> PropertiesPageWith(const std::array<PropertyRow, 4> &rows)
@@ -84,10 +85,17 @@ constexpr std::array<Control, 14> PropertiesPageWith(const std::array<PropertyRo
         Label(PropertiesTask, {80, 32, 439, 23},
               "Сопоставьте свойства алгоритма с их значением:", 19)
             .navy(),
-        Label("Label26", {80, 80, 168, 23}, "1 - Дискретность", 19).inBold(),
-        Label("Label27", {80, 120, 255, 23}, "2 - Детерминированность", 19).inBold(),
-        Label("Label28", {80, 160, 209, 23}, "3 - Результативность", 19).inBold(),
-        Label("Label29", {80, 200, 148, 23}, "4 - Понятность", 19).inBold(),
+        // Said without the dashes, which a reader would read out.
+        Label("Label26", {80, 80, 168, 23}, "1 - Дискретность", 19)
+            .inBold()
+            .named("1, Дискретность"),
+        Label("Label27", {80, 120, 255, 23}, "2 - Детерминированность", 19)
+            .inBold()
+            .named("2, Детерминированность"),
+        Label("Label28", {80, 160, 209, 23}, "3 - Результативность", 19)
+            .inBold()
+            .named("3, Результативность"),
+        Label("Label29", {80, 200, 148, 23}, "4 - Понятность", 19).inBold().named("4, Понятность"),
     };
     std::size_t next = 5;
     for (std::size_t row = 0; row < rows.size(); ++row) {
@@ -101,7 +109,8 @@ constexpr std::array<Control, 14> PropertiesPageWith(const std::array<PropertyRo
                            .named(property.fieldName);
         page[next++]
             = Label(property.label, {112, top + LabelBelowFieldTop, property.labelWidth, 19},
-                    property.description, 16);
+                    property.description, 16)
+                  .named(WithoutLeadingDash(property.description));
     }
     page[next] = Confirmation("Label34", {372, 529, 131, 23}, EnteredRight, 19);
     return page;

@@ -52,6 +52,7 @@ class Session:
             "LANG": "C.UTF-8",
             "LC_ALL": "C.UTF-8",
         }
+        self.russian = False
         for name in ["HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
                      "XDG_CACHE_HOME"]:
             path = os.path.join(self.root, name.lower())
@@ -174,6 +175,21 @@ def wait_for(what, condition, timeout=WAIT):
         time.sleep(0.05)
 
 
+def speak_russian(session):
+    """Compiles the Russian locale into the session's own folder, as a student's PC has it
+    installed, so that Orca speaks Russian whatever locales this machine has."""
+    folder = os.path.join(session.root, "locale")
+    os.makedirs(folder)
+    made = subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8",
+                           os.path.join(folder, "ru_RU.UTF-8")],
+                          capture_output=True, text=True)
+    if not os.path.isdir(os.path.join(folder, "ru_RU.UTF-8")):
+        raise Skip("cannot compile the Russian locale: " + (made.stderr.strip() or "localedef"))
+    session.env.update({"LOCPATH": folder, "LANG": "ru_RU.UTF-8", "LC_ALL": "ru_RU.UTF-8",
+                        "LANGUAGE": "ru"})
+    session.russian = True
+
+
 def start_x(session):
     read_end, write_end = os.pipe()
     session.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
@@ -227,13 +243,13 @@ def start_orca(session):
     session.start(["orca", "--user-prefs", prefs, "--debug-file=" + session.log],
                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     reader = Reader(session.log)
-    reader.expect("Screen reader on.")
+    reader.expect("Чтение с экрана включено." if session.russian else "Screen reader on.")
     check(reader.contains("SPEECH: Not available"),
           "Orca set up a speech server of its own; this test gives it none")
 
 
 # The spoken text, then the voice Orca would use: "SPEECH OUTPUT: 'text.'{'established': False}".
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?(\{.*\})?\s*$")
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?(\[?\{.*\}\]?)?\s*$")
 
 
 class Reader:

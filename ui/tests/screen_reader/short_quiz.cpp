@@ -2,7 +2,7 @@
 // hear the time-out without waiting ten minutes. Built for the tests only; the programs have
 // no such option.
 #include "engine/quiz_rules.h"
-#include "ui/quiz_application.h"
+#include "ui/startup/run_quiz.h"
 #include "variants/flowchart/flowchart_content.h"
 
 int main(int, char *argv[])

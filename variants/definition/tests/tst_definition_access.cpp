@@ -1,6 +1,6 @@
-#include "ui/quiz_application.h"
+#include "ui/fonts/built_in_fonts.h"
 #include "ui/tests/quiz_access_checks.h"
-#include "ui/unit1.h"
+#include "ui/window/unit1.h"
 #include "variants/definition/definition_content.h"
 #include "variants/definition/tests/definition_expectations.h"
 
@@ -17,20 +17,20 @@ AccessExpectations Expected()
 {
     AccessExpectations e;
     e.fieldNames = {
-        {"Edit4", "Определение алгоритма, пропущенное слово 1 из 4: Алгоритм — это … "
+        {"Edit4", "Определение алгоритма, пропущенное слово 1 из 4: Алгоритм это пропуск "
                   "последовательность действий"},
-        {"Edit5", "Определение алгоритма, пропущенное слово 2 из 4: объекта из … состояния в "
-                  "конечное"},
-        {"Edit6", "Определение алгоритма, пропущенное слово 3 из 4: записанная с помощью …"},
-        {"Edit7", "Определение алгоритма, пропущенное слово 4 из 4: … исполнителю команд"},
+        {"Edit5", "Определение алгоритма, пропущенное слово 2 из 4: объекта из пропуск "
+                  "состояния в конечное"},
+        {"Edit6", "Определение алгоритма, пропущенное слово 3 из 4: записанная с помощью пропуск"},
+        {"Edit7", "Определение алгоритма, пропущенное слово 4 из 4: пропуск исполнителю команд"},
         {"Edit1", "Запишите инструкцию ПРИСВАИВАНИЕ"},
         {"Edit2", "Запишите ПУСТУЮ инструкцию"},
-        {"Edit3", "Запишите ТИП \"целое число\""},
-        {"Edit8", "Исправьте ошибки в алгоритме, строка 3: var a, b : …"},
-        {"Edit9", "Исправьте ошибки в алгоритме, строка 6: ReadLn (…);"},
-        {"Edit10", "Исправьте ошибки в алгоритме, строка 7: if a<b then WriteLn('a<b') … "
+        {"Edit3", "Запишите тип целое число"},
+        {"Edit8", "Исправьте ошибки в алгоритме, строка 3: var a, b : пропуск"},
+        {"Edit9", "Исправьте ошибки в алгоритме, строка 6: ReadLn (пропуск);"},
+        {"Edit10", "Исправьте ошибки в алгоритме, строка 7: if a<b then WriteLn('a<b') пропуск "
                    "WriteLn('a>b');"},
-        {"Edit11", "Исправьте ошибки в алгоритме, строка 8: ReadLn …"},
+        {"Edit11", "Исправьте ошибки в алгоритме, строка 8: ReadLn пропуск"},
         {"Edit12", "Номер свойства: исполнитель должен знать, какую команду выполнить следующей"},
         {"Edit13", "Номер свойства: преобразование объекта из начального состояния в конечное за "
                    "конечное число шагов"},
@@ -55,6 +55,9 @@ AccessExpectations Expected()
     e.pageCaptions = window.tabCaptions;
     e.tabOrders = window.tabOrders;
     e.ticksToTimeOut = window.ticksToTimeOut;
+    // 3 right items take the grade from "2" to "2+".
+    e.countChangingTheGrade = 3;
+    e.gradeSaidThen = "2 с плюсом";
     return e;
 }
 
@@ -69,13 +72,15 @@ private slots:
     void definitionReadWithGaps()
     {
         corvane::ui::TForm1 window(corvane::definition::Content);
+        window.finishBuilding();
         auto *definition = window.findChild<QLabel *>(QStringLiteral("Label11"));
         QVERIFY(definition != nullptr);
         const QString heard
             = QAccessible::queryAccessibleInterface(definition)->text(QAccessible::Name);
-        QCOMPARE(heard, QStringLiteral("Алгоритм — это … последовательность действий, описывающая "
-                                       "процесс преобразования объекта из … состояния в конечное, "
-                                       "записанная с помощью … и … исполнителю команд."));
+        QCOMPARE(heard, QStringLiteral("Алгоритм это пропуск последовательность действий, "
+                                       "описывающая процесс преобразования объекта из пропуск "
+                                       "состояния в конечное, записанная с помощью пропуск и "
+                                       "пропуск исполнителю команд."));
         for (const char *hidden : {"конечная", "начального", "точных", "понятных"}) {
             QVERIFY2(!heard.contains(QString::fromUtf8(hidden)), hidden);
             QVERIFY(definition->text().contains(QString::fromUtf8(hidden)));

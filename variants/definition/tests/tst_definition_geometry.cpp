@@ -2,9 +2,9 @@
 // the listing lines leave for them, and every confirmation beside or below its fields without
 // covering one. (The definition's fields over their words: tst_definition_window and
 // tst_definition_scale.)
-#include "ui/quiz_application.h"
+#include "ui/fonts/built_in_fonts.h"
 #include "ui/tests/layout_relations.h"
-#include "ui/unit1.h"
+#include "ui/window/unit1.h"
 #include "variants/definition/definition_content.h"
 
 #include <QApplication>
@@ -34,6 +34,7 @@ private slots:
     void init()
     {
         m_window = std::make_unique<TForm1>(corvane::definition::Content);
+        m_window->finishBuilding();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }

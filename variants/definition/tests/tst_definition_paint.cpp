@@ -1,5 +1,5 @@
-#include "tools/page_render.h"
-#include "ui/quiz_application.h"
+#include "render/page_look.h"
+#include "ui/fonts/built_in_fonts.h"
 #include "ui/tests/quiz_paint_checks.h"
 #include "variants/definition/definition_content.h"
 #include "variants/definition/tests/definition_expectations.h"
@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
 {
     // Fixed font rendering: a desktop's subpixel antialiasing would fringe every glyph with
     // colours of its own.
-    corvane::tools::PreparePageRendering();
+    corvane::render::PreparePageRendering();
     QApplication app(argc, argv);
     corvane::ui::LoadBuiltInFonts();
     QuizPaintChecks checks(corvane::definition::Content, DefinitionPaintExpected());

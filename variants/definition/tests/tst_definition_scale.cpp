@@ -1,4 +1,4 @@
-#include "ui/quiz_application.h"
+#include "ui/fonts/built_in_fonts.h"
 #include "ui/tests/quiz_scale_checks.h"
 #include "variants/definition/definition_content.h"
 

@@ -1,6 +1,6 @@
-#include "ui/quiz_application.h"
+#include "ui/fonts/built_in_fonts.h"
 #include "ui/tests/quiz_window_checks.h"
-#include "ui/unit1.h"
+#include "ui/window/unit1.h"
 #include "variants/definition/definition_content.h"
 #include "variants/definition/tests/definition_expectations.h"
 
@@ -77,6 +77,7 @@ private slots:
         // Measured while the window's font is still the one it was built with.
         const auto restoreTahoma = qScopeGuard([] { corvane::ui::LoadBuiltInFonts(); });
         TForm1 window(corvane::definition::Content);
+        window.finishBuilding();
         const auto *definition = window.findChild<QLabel *>("Label11");
         QCOMPARE(QFontInfo(definition->font()).family() == QLatin1String("Corvane Tahoma"),
                  builtInTahoma);
@@ -159,6 +160,7 @@ private slots:
         QFETCH(QString, confirmation);
         QFETCH(bool, counted);
         TForm1 window(corvane::definition::Content);
+        window.finishBuilding();
         TypeInto(window, typing);
         window.Timer2Timer();
         QCOMPARE(window.correctCount(), counted ? 1 : 0);
@@ -169,6 +171,7 @@ private slots:
     void prefilledTextsAreWrong()
     {
         TForm1 window(corvane::definition::Content);
+        window.finishBuilding();
         const struct {
             const char *field;
             const char *text;

@@ -1,10 +1,11 @@
 // At 100 % the window shows the flowchart from the bitmap built into the program, so that the
 // first frame needs neither the serif face nor any text layout; at other scales it draws it.
 // Either way what the student sees must be the drawing itself, pixel for pixel.
-#include "tools/page_render.h"
-#include "ui/quiz_application.h"
-#include "ui/unit1.h"
+#include "render/page_look.h"
+#include "ui/fonts/built_in_fonts.h"
+#include "ui/window/unit1.h"
 #include "variants/flowchart/flowchart_content.h"
+#include "variants/flowchart/flowchart_picture.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -119,7 +120,7 @@ private:
 int main(int argc, char *argv[])
 {
     // The bitmap is drawn in the page pictures' font setup; the drawing here is made in it too.
-    corvane::tools::PreparePageRendering();
+    corvane::render::PreparePageRendering();
     QApplication app(argc, argv);
     FlowchartBitmap test;
     return QTest::qExec(&test, argc, argv);

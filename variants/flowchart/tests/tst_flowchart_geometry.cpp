@@ -1,9 +1,9 @@
 // Relations of page 1's layout that hold for any right one: each answer field level with the
 // flowchart block whose line it asks for, as the picture is drawn, the result box in its frame,
 // and every confirmation beside (or below) its fields without covering one.
-#include "ui/quiz_application.h"
+#include "ui/fonts/built_in_fonts.h"
 #include "ui/tests/layout_relations.h"
-#include "ui/unit1.h"
+#include "ui/window/unit1.h"
 #include "variants/flowchart/flowchart_content.h"
 
 #include <QApplication>
@@ -102,6 +102,7 @@ private slots:
     void init()
     {
         m_window = std::make_unique<TForm1>(corvane::flowchart::Content);
+        m_window->finishBuilding();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }

@@ -1,5 +1,5 @@
-#include "ui/quiz_application.h"
-#include "variants/flowchart/flowchart_content.h"
+#include "ui/fonts/built_in_fonts.h"
+#include "variants/flowchart/flowchart_picture.h"
 #include "variants/flowchart/tests/block_edge.h"
 
 #include <QImage>

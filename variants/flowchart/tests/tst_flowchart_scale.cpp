@@ -1,6 +1,6 @@
-#include "ui/quiz_application.h"
+#include "ui/fonts/built_in_fonts.h"
 #include "ui/tests/quiz_scale_checks.h"
-#include "ui/unit1.h"
+#include "ui/window/unit1.h"
 #include "variants/flowchart/flowchart_content.h"
 #include "variants/flowchart/tests/block_edge.h"
 
@@ -53,6 +53,8 @@ private slots:
         const int s = int(scale);
 
         TForm1 window(corvane::flowchart::Content);
+
+        window.finishBuilding();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage shot = window.grab().toImage();

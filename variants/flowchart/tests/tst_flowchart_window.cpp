@@ -1,6 +1,6 @@
-#include "ui/quiz_application.h"
+#include "ui/fonts/built_in_fonts.h"
 #include "ui/tests/quiz_window_checks.h"
-#include "ui/unit1.h"
+#include "ui/window/unit1.h"
 #include "variants/flowchart/flowchart_content.h"
 #include "variants/flowchart/tests/flowchart_expectations.h"
 
@@ -65,6 +65,7 @@ private slots:
         QFETCH(QString, confirmation);
         QFETCH(bool, counted);
         TForm1 window(corvane::flowchart::Content);
+        window.finishBuilding();
         TypeInto(window, typing);
         window.Timer2Timer();
         QCOMPARE(window.correctCount(), counted ? 1 : 0);

@@ -1,0 +1,230 @@
+#include "ui/access/lock_announcer.h"
+
+#include "ui/widgets/answer_field.h"
+#include "ui/widgets/first_field.h"
+#include "ui/widgets/reader_presence.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace corvane::ui {
+namespace {
+
+// What a reader finds at the step-aside spot: an unnamed filler, like any plain widget. A
+// reader asks for its description only while it presents the spot as its new focus: the
+// sign that it has taken the step, so that the way back will be spoken too.
+class HopAccessible : public QAccessibleWidget
+{
+public:
+    explicit HopAccessible(FocusHop *hop)
+        : QAccessibleWidget(hop)
+    {}
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Description) {
+            static_cast<FocusHop *>(widget())->readerLooked();
+        }
+        return QAccessibleWidget::text(type);
+    }
+};
+
+} // namespace
+
+QAccessibleInterface *FocusHopFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(FocusHop::staticMetaObject.className())) {
+        return new HopAccessible(static_cast<FocusHop *>(object));
+    }
+    return nullptr;
+}
+
+FocusHop::FocusHop(QWidget *page)
+    : QWidget(page)
+{
+    // An empty pixel at the page's corner that paints nothing and takes no click: no student
+    // sees it. It takes the focus when told, but Tab never stops at it, and it has no name, so
+    // a reader has nothing to say of it.
+    setGeometry(0, 0, 1, 1);
+    setFocusPolicy(Qt::ClickFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_back.setSingleShot(true);
+    connect(&m_back, &QTimer::timeout, this, &FocusHop::stepTimeUp);
+}
+
+void FocusHop::start(AnswerField *field)
+{
+    m_field = field;
+    m_lastField = field;
+    m_cursor = field->cursorPosition();
+    m_selectionStart = field->selectionStart();
+    m_selectionLength = static_cast<int>(field->selectedText().size());
+    m_looked = false;
+    m_away.start();
+    setFocus(Qt::OtherFocusReason);
+    m_back.start(AwayMs);
+}
+
+bool FocusHop::event(QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) {
+        return QWidget::event(event);
+    }
+    if (!isAway()) {
+        // The focus came here outside a step and the key came before it was passed on.
+        passFocusOn();
+        QWidget *focus = QApplication::focusWidget();
+        if (focus != nullptr && focus != this) {
+            QApplication::sendEvent(focus, event);
+        }
+        return true;
+    }
+    // A key meant for the field. A press brings the focus back first, so that the field, and
+    // Tab moving on from it, see it exactly as without the step aside; the release of a key
+    // pressed before the step is no new key and leaves the step running.
+    QPointer<AnswerField> field = m_field;
+    if (type == QEvent::KeyPress) {
+        comeBack();
+    }
+    if (field != nullptr) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        QKeyEvent copy(type, key->key(), key->modifiers(), key->nativeScanCode(),
+                       key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
+                       key->isAutoRepeat(), key->count());
+        QApplication::sendEvent(field, &copy);
+        event->setAccepted(copy.isAccepted());
+    }
+    return true;
+}
+
+void FocusHop::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (!isAway()) {
+        // Once the focus change that brought the focus here is complete, so that a reader is
+        // told of the field last.
+        QMetaObject::invokeMethod(this, &FocusHop::passFocusOn, Qt::QueuedConnection);
+    }
+}
+
+void FocusHop::passFocusOn()
+{
+    if (isAway() || QApplication::focusWidget() != this) {
+        return;
+    }
+    QWidget *field = m_lastField;
+    if (field == nullptr || !field->isVisible()) {
+        field = FirstFieldOf(parentWidget());
+    }
+    if (field != nullptr) {
+        field->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void FocusHop::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    // Gone elsewhere by a click or a page key: the step is over. A window that only stops
+    // being active keeps the spot as its focus, and the step runs on.
+    if (isAway() && window()->focusWidget() != this) {
+        m_back.stop();
+        // Said only as the focus comes back; by the student's own return it may be old news.
+        m_field->setLockNews({});
+        m_field = nullptr;
+    }
+}
+
+void FocusHop::readerLooked()
+{
+    if (!isAway() || m_looked) {
+        return;
+    }
+    m_looked = true;
+    // Not from within the reader's question: the focus moves once it has its answer.
+    if (m_away.elapsed() >= AwayMs) {
+        m_back.start(0);
+    }
+}
+
+void FocusHop::stepTimeUp()
+{
+    // A reader that has not looked yet may still be busy with what came before; it gets the
+    // longest wait before the focus comes back without it.
+    if (!m_looked && m_away.elapsed() < LongestAwayMs) {
+        m_back.start(AwayMs / 3);
+        return;
+    }
+    comeBack();
+}
+
+void FocusHop::comeBack()
+{
+    m_back.stop();
+    const QPointer<AnswerField> field = m_field;
+    m_field = nullptr;
+    if (field == nullptr) {
+        return;
+    }
+    // A click or a page key has taken the student elsewhere meanwhile: the focus stays there.
+    if (window()->focusWidget() != this || !field->isVisible()) {
+        field->setLockNews({});
+        return;
+    }
+    field->setFocus(Qt::OtherFocusReason);
+    // The field lost its selection with the focus; it gets back what it had.
+    if (m_selectionStart >= 0 && m_selectionLength > 0) {
+        const bool cursorAtStart = m_cursor == m_selectionStart;
+        if (cursorAtStart) {
+            field->setSelection(m_selectionStart + m_selectionLength, -m_selectionLength);
+        } else {
+            field->setSelection(m_selectionStart, m_selectionLength);
+        }
+    } else {
+        field->setCursorPosition(m_cursor);
+    }
+}
+
+void LockAnnouncer::addPage(QWidget *page)
+{
+    ReaderListens();
+    const bool known = std::any_of(m_hops.begin(), m_hops.end(), [page](const FocusHop *hop) {
+        return hop->parentWidget() == page;
+    });
+    if (!known) {
+        m_hops.push_back(new FocusHop(page));
+    }
+}
+
+void LockAnnouncer::gradeChanged(const QString &news)
+{
+    for (FocusHop *hop : m_hops) {
+        if (hop->isAway()) {
+            hop->awayFrom()->setLockNews(news);
+        }
+    }
+}
+
+void LockAnnouncer::locked(AnswerField *field, const QString &why, bool sayNow)
+{
+    // No description change is sent: a reader says nothing of it under the focus (Orca 43 even
+    // fails on it), and at the time-out a change for every field would keep the reader busy
+    // past the focus step below. The reader finds the new description as it comes to a field.
+    field->setLockNote(why);
+    // With no assistive technology listening there is nobody to tell.
+    if (!sayNow || !ReaderListens() || !field->hasFocus()) {
+        return;
+    }
+    for (FocusHop *hop : m_hops) {
+        if (hop->parentWidget() == field->parentWidget()) {
+            hop->start(field);
+            return;
+        }
+    }
+}
+
+} // namespace corvane::ui

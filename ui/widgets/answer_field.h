@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace corvane::ui {
+
+// A single-line answer box with the flat one-pixel border of the quiz. Once locked it stays
+// read-only for the rest of the run and keeps the text it had when it was judged.
+//
+// A read-only QLineEdit still takes input-method commits, accessibility edits and the editing
+// slots called by program code, so the lock is not left to the read-only flag alone: locked
+// fields refuse input methods, their accessibility interface refuses edits, and any change
+// that still gets through is undone at once.
+class AnswerField : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    // The flat border's width on each side; the text starts inside it.
+    static constexpr int BorderPx = 1;
+
+    explicit AnswerField(QWidget *parent = nullptr);
+
+    // Freezes the current text; a second call keeps the text of the first.
+    void lock();
+    bool isLocked() const { return m_locked; }
+
+    // Why the field is locked, as assistive technology describes it from then on in place of
+    // its accessible description. Set without a change event: see LockAnnouncer.
+    void setLockNote(const QString &why) { m_lockNote = why; }
+    const QString &lockNote() const { return m_lockNote; }
+    // Said once after the lock note, such as the grade the lock brought: kept until the focus
+    // next leaves the field, after the reader has said the field afresh.
+    void setLockNews(const QString &news) { m_lockNews = news; }
+    const QString &lockNews() const { return m_lockNews; }
+
+    // The focus is leaving the field (what it does meanwhile is no news to a reader).
+    bool isLosingFocus() const { return m_losingFocus; }
+
+    // Where the character at offset is drawn, in widget coordinates; empty past the end.
+    QRect characterRect(int offset) const;
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void endComposition();
+    void restoreJudgedText();
+
+    bool m_locked = false;
+    bool m_composing = false; // an input method shows uncommitted text in the box
+    bool m_restoring = false;
+    bool m_losingFocus = false;
+    QString m_judged; // the text the check pass or the time-out froze
+    QString m_lockNote;
+    QString m_lockNews;
+};
+
+} // namespace corvane::ui

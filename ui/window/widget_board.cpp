@@ -1,0 +1,161 @@
+#include "ui/window/widget_board.h"
+
+#include "ui/access/reader_refresh.h"
+#include "ui/widgets/answer_field.h"
+#include "ui/widgets/bar_value_label.h"
+#include "ui/window/engine_text.h"
+#include "ui/window/window_texts.h"
+
+#include <QLabel>
+
+namespace corvane::ui {
+namespace {
+
+// A grade as said: "3-" as "3 с минусом", "2+" as "2 с плюсом"; punctuation read out would
+// be a dash, or nothing at all.
+QString SpokenGrade(const QString &grade)
+{
+    if (grade.endsWith(QLatin1Char('-'))) {
+        return grade.chopped(1) + QString::fromUtf8(texts::GradeMinus);
+    }
+    if (grade.endsWith(QLatin1Char('+'))) {
+        return grade.chopped(1) + QString::fromUtf8(texts::GradePlus);
+    }
+    return grade;
+}
+
+template <typename T>
+void Place(std::vector<T *> &table, int id, T *widget)
+{
+    const auto index = static_cast<std::size_t>(id);
+    if (table.size() <= index) {
+        table.resize(index + 1, nullptr);
+    }
+    table[index] = widget;
+}
+
+template <typename T>
+T *At(const std::vector<T *> &table, int id)
+{
+    const auto index = static_cast<std::size_t>(id);
+    return (id >= 0 && index < table.size()) ? table[index] : nullptr;
+}
+
+} // namespace
+
+void WidgetBoard::addField(FieldId id, AnswerField *field)
+{
+    Place(m_fields, id, field);
+    m_lockAnnouncer.addPage(field->parentWidget());
+}
+
+void WidgetBoard::addItem(const AnswerItem &item)
+{
+    for (const Check &check : item.checks()) {
+        const auto index = static_cast<std::size_t>(check.field);
+        if (m_confirmations.size() <= index) {
+            m_confirmations.resize(index + 1, 0);
+        }
+        m_confirmations[index] = item.confirmation;
+    }
+}
+
+void WidgetBoard::addLabel(LabelId id, QLabel *label)
+{
+    Place(m_labels, id, label);
+}
+
+void WidgetBoard::setBarLabel(BarLabel role, QLabel *label)
+{
+    m_bar[static_cast<int>(role)] = label;
+}
+
+AnswerField *WidgetBoard::field(FieldId id) const
+{
+    return At(m_fields, id);
+}
+
+QLabel *WidgetBoard::label(LabelId id) const
+{
+    return At(m_labels, id);
+}
+
+LabelId WidgetBoard::confirmationOf(FieldId id) const
+{
+    const auto index = static_cast<std::size_t>(id);
+    return (id >= 0 && index < m_confirmations.size()) ? m_confirmations[index] : 0;
+}
+
+QLabel *WidgetBoard::barLabel(BarLabel role) const
+{
+    return m_bar[static_cast<int>(role)];
+}
+
+TextView WidgetBoard::fieldText(FieldId id)
+{
+    // QString copies share their data, so this reads the text without allocating.
+    m_lastRead = field(id)->text();
+    return EngineView(m_lastRead);
+}
+
+bool WidgetBoard::isReadOnly(FieldId id) const
+{
+    // The field's own record of the lock, which nothing can clear, rather than the widget's
+    // read-only flag, which any setReadOnly(false) would.
+    return field(id)->isLocked();
+}
+
+void WidgetBoard::lockField(FieldId id, LockReason reason)
+{
+    AnswerField *box = field(id);
+    if (box->isLocked()) {
+        return;
+    }
+    box->lock();
+    QString why;
+    if (reason == LockReason::TimeUp) {
+        why = QString::fromUtf8(texts::LockedByTimeOut);
+    } else if (const QLabel *confirmation = label(confirmationOf(id))) {
+        // Said as the label says it, whether or not the label is shown yet.
+        why = confirmation->text();
+    }
+    // At the time-out the window says once that the time is up, wherever the focus is.
+    m_lockAnnouncer.locked(box, why, reason == LockReason::Answered);
+}
+
+void WidgetBoard::showConfirmation(LabelId id)
+{
+    QLabel *confirmation = label(id);
+    confirmation->setVisible(true);
+    // A reader that saw the label hidden would go on taking it for invisible.
+    RenewAccessibleObjects(confirmation);
+}
+
+void WidgetBoard::setBarText(BarLabel role, TextView text)
+{
+    QLabel *label = barLabel(role);
+    // The grade is written on every pass. QLabel::setText skips an unchanged text too, but only
+    // once a QString has been built for it; comparing the view first keeps the pass free of
+    // allocations and of the resize below.
+    if (label->text() == QtView(text)) {
+        return;
+    }
+    auto *value = static_cast<BarValueLabel *>(label);
+    const QString shown = QtView(text).toString();
+    if (role != BarLabel::GradeValue) {
+        value->showValue(shown, shown);
+        return;
+    }
+    value->showValue(shown, SpokenGrade(shown));
+    m_lockAnnouncer.gradeChanged(QString::fromUtf8(texts::GradeNews).arg(value->spoken()));
+}
+
+void WidgetBoard::turnBarLabelRed(BarLabel role)
+{
+    QLabel *label = barLabel(role);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::red);
+    label->setPalette(palette);
+}
+
+} // namespace corvane::ui

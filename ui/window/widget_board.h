@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/quiz_board.h"
+#include "ui/access/lock_announcer.h"
+
+#include <QString>
+
+#include <vector>
+
+class QLabel;
+
+namespace corvane::ui {
+
+class AnswerField;
+
+// The engine's view of the window: fields and confirmation labels by number, and the bottom
+// bar. Filled once while the window is built.
+class WidgetBoard : public QuizBoard
+{
+public:
+    void addField(FieldId id, AnswerField *field);
+    void addLabel(LabelId id, QLabel *label);
+    // The item's fields, once it is right, are described by its confirmation.
+    void addItem(const AnswerItem &item);
+    // The time and grade values are BarValueLabels.
+    void setBarLabel(BarLabel role, QLabel *label);
+
+    AnswerField *field(FieldId id) const;
+    QLabel *label(LabelId id) const;
+    QLabel *barLabel(BarLabel role) const;
+
+    TextView fieldText(FieldId field) override;
+    bool isReadOnly(FieldId field) const override;
+    void lockField(FieldId field, LockReason reason) override;
+    void showConfirmation(LabelId label) override;
+    void setBarText(BarLabel label, TextView text) override;
+    void turnBarLabelRed(BarLabel label) override;
+
+private:
+    LabelId confirmationOf(FieldId id) const;
+
+    std::vector<AnswerField *> m_fields;  // by FieldId; gaps are null
+    std::vector<QLabel *> m_labels;       // by LabelId; gaps are null
+    std::vector<LabelId> m_confirmations; // by FieldId: the label confirming its item
+    QLabel *m_bar[3] = {nullptr, nullptr, nullptr};
+    QString m_lastRead; // keeps the text that fieldText's view points into
+    LockAnnouncer m_lockAnnouncer;
+};
+
+} // namespace corvane::ui
