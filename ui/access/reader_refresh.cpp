@@ -4,7 +4,6 @@
 #include "ui/widgets/reader_presence.h"
 
 #include <QAccessible>
-#include <QList>
 #include <QWidget>
 
 namespace corvane::ui {
@@ -18,7 +17,7 @@ bool TellsNothing(const QAccessibleEvent *event)
         return false;
     }
     const auto *field = qobject_cast<const AnswerField *>(event->object());
-    return field != nullptr && field->isLosingFocus();
+    return field != nullptr && field->isChangingFocus();
 }
 
 void PassOn(QAccessibleEvent *event)
@@ -39,21 +38,21 @@ void RenewAccessibleObjects(QWidget *root)
     if (!ReaderListens()) {
         return;
     }
-    QList<QWidget *> widgets{root};
-    widgets += root->findChildren<QWidget *>();
-    // The reader drops the old objects from their parents' lists first, then takes in the new
-    // ones, parents before children.
-    for (QWidget *widget : widgets) {
-        if (QAccessibleInterface *old = QAccessible::queryAccessibleInterface(widget)) {
-            QAccessibleEvent gone(widget, QAccessible::ObjectDestroyed);
-            QAccessible::updateAccessibility(&gone);
+    // The reader hears of the widget only: it drops the old object, with all it knew of what
+    // lies inside, and asks the new one for its contents, which are new objects too. So much
+    // as one event per widget inside would keep it busy for a second.
+    if (QAccessibleInterface *old = QAccessible::queryAccessibleInterface(root)) {
+        QAccessibleEvent gone(root, QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&gone);
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    }
+    for (QWidget *inside : root->findChildren<QWidget *>()) {
+        if (QAccessibleInterface *old = QAccessible::queryAccessibleInterface(inside)) {
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
         }
     }
-    for (QWidget *widget : widgets) {
-        QAccessibleEvent made(widget, QAccessible::ObjectCreated);
-        QAccessible::updateAccessibility(&made);
-    }
+    QAccessibleEvent made(root, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&made);
 }
 
 void FilterReaderEvents()

@@ -34,8 +34,9 @@ public:
     void setLockNews(const QString &news) { m_lockNews = news; }
     const QString &lockNews() const { return m_lockNews; }
 
-    // The focus is leaving the field (what it does meanwhile is no news to a reader).
-    bool isLosingFocus() const { return m_losingFocus; }
+    // The focus is coming to the field or leaving it: the selection it takes or drops
+    // meanwhile is no news to a reader, which says the field with its selection as it arrives.
+    bool isChangingFocus() const { return m_changingFocus; }
 
     // Where the character at offset is drawn, in widget coordinates; empty past the end.
     QRect characterRect(int offset) const;
@@ -44,6 +45,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -55,7 +57,7 @@ private:
     bool m_locked = false;
     bool m_composing = false; // an input method shows uncommitted text in the box
     bool m_restoring = false;
-    bool m_losingFocus = false;
+    bool m_changingFocus = false;
     QString m_judged; // the text the check pass or the time-out froze
     QString m_lockNote;
     QString m_lockNews;

@@ -1,20 +1,21 @@
 #!/usr/bin/env python3
-"""What a blind student hears: the quiz driven by keys under the Orca screen reader.
+"""What a blind student hears: the quizzes driven by keys under the Orca screen reader.
 
 Starts its own X server (Xvfb), window manager (openbox), session bus, accessibility bus and
-Orca in a private temporary home, runs a quiz program, presses keys with xdotool and checks
-the lines Orca speaks, as its debug log records them ("SPEECH OUTPUT: '...'"). Orca logs every
-utterance before it would hand it to a speech server, so it runs with none: no speech
-dispatcher, synthesiser or sound device is started or needed, whatever the machine has
-installed. Every process the test starts, and every one those start (a detached daemon too),
-ends with the test.
+Orca in a private temporary home with the Russian locale compiled into it, as a student's PC
+has it, runs a quiz program, presses keys with xdotool and checks the lines Orca speaks, as its
+debug log records them ("SPEECH OUTPUT: '...'"). Orca logs every utterance before it would hand
+it to a speech server, so it runs with none: no speech dispatcher, synthesiser or sound device
+is started or needed, whatever the machine has installed. Every process the test starts, and
+every one those start (a detached daemon too), ends with the test.
 
     orca_hears.py <corvane1> <corvane2> <short quiz>
 
-The short quiz is corvane1's window with a one-minute limit, for the time-out. Exit status 0
-when every check holds, 1 when one fails (the spoken lines and Orca's log are printed), 77
-when the screen reader cannot run here at all (the reason is printed). Orca runs once per
-user: when another Orca of this user exists, the test skips at once and leaves it alone.
+The short quiz is corvane1's window with its countdown held two seconds before the time-out
+until the test lets it go on (a line on its standard input). Exit status 0 when every check
+holds, 1 when one fails (the spoken lines and Orca's log are printed), 77 when the screen
+reader cannot run here at all (the reason is printed). Orca runs once per user: when another
+Orca of this user exists, the test skips at once and leaves it alone.
 """
 
 import ctypes
@@ -53,6 +54,7 @@ class Session:
             "LC_ALL": "C.UTF-8",
         }
         self.russian = False
+        self.quiz = ""
         for name in ["HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
                      "XDG_CACHE_HOME"]:
             path = os.path.join(self.root, name.lower())
@@ -62,7 +64,8 @@ class Session:
         self.log = os.path.join(self.root, "orca-debug.log")
 
     def start(self, args, **kwargs):
-        process = subprocess.Popen(args, env=self.env, stdin=subprocess.DEVNULL,
+        kwargs.setdefault("stdin", subprocess.DEVNULL)
+        process = subprocess.Popen(args, env=self.env,
                                    start_new_session=True, **kwargs)
         self.processes.append(process)
         return process
@@ -285,30 +288,39 @@ class Reader:
     def set_mark(self):
         self.mark = len(self.lines())
 
-    def expect(self, *fragments, timeout=WAIT):
-        """Waits until Orca has spoken the fragments in this order since the mark (each one
-        within a line), and moves the mark past the last of them."""
+    def expect(self, *lines, timeout=WAIT):
+        """Waits until Orca has spoken the lines in this order since the mark, other lines
+        possibly in between, and moves the mark past the last of them. A line is matched
+        whole: a string as Orca says it, or a compiled pattern that must match all of it."""
+
+        def same(expected, line):
+            if isinstance(expected, str):
+                return line == expected
+            return expected.fullmatch(line) is not None
 
         def found():
-            lines = self.lines()
+            spoken = self.lines()
             at = self.mark
-            for fragment in fragments:
-                while at < len(lines) and fragment not in lines[at]:
+            for expected in lines:
+                while at < len(spoken) and not same(expected, spoken[at]):
                     at += 1
-                if at == len(lines):
+                if at == len(spoken):
                     return None
                 at += 1
             return at
 
+        def shown(expected):
+            return repr(expected if isinstance(expected, str) else expected.pattern)
+
         try:
-            end = wait_for("Orca to say " + " / ".join(repr(f) for f in fragments), found,
+            end = wait_for("Orca to say " + " / ".join(shown(line) for line in lines), found,
                            timeout)
         except Failure as failure:
             raise Failure("%s; since the mark it said:\n  %s" % (
                 failure, "\n  ".join(self.since_mark()) or "(nothing)"))
-        spoken = self.lines()[self.mark:end]
+        heard = self.lines()[self.mark:end]
         self.mark = end
-        return spoken
+        return heard
 
 
 def keys(session, *names):
@@ -325,46 +337,98 @@ def check(condition, message):
         raise Failure(message)
 
 
+def check_heard_once(heard, line, what):
+    count = sum(spoken == line for spoken in heard)
+    check(count == 1, "%s was said %d times: %r" % (what, count, heard))
+
+
+def read_status_bar(session, reader, grade):
+    """Orca's status-bar command: the bar as it stands, the time and the grade."""
+    keys(session, "Insert+KP_Enter", "Insert+KP_Enter")
+    heard = reader.expect("строка состояния.", TIME_CAPTION[session.quiz],
+                          re.compile(r"0\d:\d\d\."), "Ваша оценка:", grade + ".")
+    return heard[-3]
+
+
+TIME_CAPTION = {"corvane1": "Время:", "corvane2": "Осталось времени:"}
+
+
 def hear_corvane1(session, reader, program):
-    """Field names, pages, a right answer and the silent countdown in the real program."""
+    """The flowchart quiz's three pages, its answers as they lock, the grade they bring, the
+    status bar read as it stands, review of a later page and the tabs' count."""
+    session.quiz = "corvane1"
     reader.set_mark()
     quiz = session.start([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    reader.expect("Алгоритм и инструкции frame")
+    reader.expect("Алгоритм и инструкции рамка.", "1 Вопрос список вкладок страницы.")
 
     # Into the first page: its caption and task, then the first field by its question and
-    # length limit or block.
+    # the block it stands for.
     keys(session, "Tab")
-    reader.expect("1 Вопрос panel",
+    reader.expect("1 Вопрос панель.",
                   "Составьте алгоритм по блок-схеме и определите результат его исполнения",
-                  "Строка программы для блока 1 блок-схемы text",
+                  "Строка программы для блока 1 блок-схемы текст.",
                   "Блок 1, параллелограмм: var x, i : integer;")
     keys(session, "Tab")
-    reader.expect("Строка программы для блока 2 блок-схемы text")
+    reader.expect("Строка программы для блока 2 блок-схемы текст.", "Блок 2, закруглённый блок: begin.")
 
-    # The next page by its caption; the one after it with its task.
+    # The next page with its task, every question of it heard as a word, not spelt or quoted.
     keys(session, "ctrl+Tab")
-    reader.expect("2 Вопрос panel", "Запишите инструкцию ПРИСВАИВАНИЕ text", "не более 2 знаков")
-    # A right answer: the field is spoken again, locked, with its confirmation, and without
+    reader.expect("2 Вопрос панель.",
+                  "Запишите инструкцию ПРИСВАИВАНИЕ Запишите ПУСТУЮ инструкцию Запишите тип "
+                  "целое число Запишите математический знак умножение Запишите инструкцию цикла",
+                  "Запишите инструкцию ПРИСВАИВАНИЕ текст.", "не более 2 знаков.")
+    # A right answer: the field is said again, locked, with its confirmation, and without
     # another field's name in between.
     type_text(session, ":=")
-    heard = reader.expect("Запишите инструкцию ПРИСВАИВАНИЕ read only text", "ВЕРНО",
-                          timeout=WAIT)
-    check(not any("ПУСТУЮ" in line for line in heard),
-          "the lock named another field: %r" % heard)
+    heard = reader.expect("Запишите инструкцию ПРИСВАИВАНИЕ только для чтения текст.", ":=",
+                          "ВЕРНО.")
+    check(not any("ПУСТУЮ" in line for line in heard), "the lock named another field: %r" % heard)
     # Tab on at once after the next answer, while the check pass may be locking it: the focus
     # still goes on to the next field, and the answer stays in its own field.
     keys(session, "Tab")
-    reader.expect("Запишите ПУСТУЮ инструкцию text", "один знак")
+    reader.expect("Запишите ПУСТУЮ инструкцию текст.", "один знак.")
     type_text(session, ";")
     keys(session, "Tab")
-    reader.expect('Запишите ТИП "целое число" text')
+    reader.expect("Запишите тип целое число текст.", "не более 7 знаков.")
     keys(session, "shift+Tab")
-    reader.expect("Запишите ПУСТУЮ инструкцию read only text", ";", "ВЕРНО")
+    reader.expect("Запишите ПУСТУЮ инструкцию только для чтения текст.", "; выделен.", "ВЕРНО.")
+    keys(session, "Tab")
+    reader.expect("Запишите тип целое число текст.")
+    type_text(session, "integer")
+    reader.expect("Запишите тип целое число только для чтения текст.", "integer.", "ВЕРНО.")
+    keys(session, "Tab")
+    reader.expect("Запишите математический знак умножение текст.", "один знак.")
+    # The fourth right answer takes the grade from 2 to 3-: the lock says so, the sign in words.
+    type_text(session, "*")
+    reader.expect("Запишите математический знак умножение только для чтения текст.", "*",
+                  "ВЕРНО. Ваша оценка: 3 с минусом.")
+    keys(session, "Tab")
+    reader.expect("Запишите инструкцию цикла, пропуск 1 из 4, перед i текст.",
+                  "не более 3 знаков.")
+
+    # The status bar as it stands, read twice some seconds apart.
+    first = read_status_bar(session, reader, "3 с минусом")
+    time.sleep(3)  # for the countdown to move on: what is waited for is the clock itself
+    second = read_status_bar(session, reader, "3 с минусом")
+    check(second < first, "the status bar was read stale: %s, then %s" % (first, second))
 
     keys(session, "ctrl+Tab")
-    reader.expect("3 Вопрос panel", "Сопоставьте свойства алгоритма с их значением:",
-                  "Номер свойства: исполнитель должен знать, какую команду выполнить следующей",
-                  "одна цифра")
+    reader.expect("3 Вопрос панель.",
+                  "Сопоставьте свойства алгоритма с их значением: исполнитель должен знать, какую "
+                  "команду выполнить следующей алгоритм должен быть понятен исполнителю "
+                  "преобразование объекта из начального состояния в конечное за конечное число "
+                  "шагов алгоритм состоит из отдельных команд",
+                  "Номер свойства: исполнитель должен знать, какую команду выполнить следующей "
+                  "текст.", "одна цифра.")
+
+    # Flat review on this later page: the line of the field, then the lines above it.
+    keys(session, "KP_Up")
+    reader.expect("Номер свойства: исполнитель должен знать, какую команду выполнить следующей "
+                  "исполнитель должен знать, какую команду выполнить следующей")
+    keys(session, "KP_Home")
+    reader.expect("4, Понятность")
+    keys(session, "KP_Home")
+    reader.expect("3, Результативность")
 
     # The countdown says nothing by itself.
     reader.set_mark()
@@ -372,52 +436,113 @@ def hear_corvane1(session, reader, program):
     check(reader.since_mark() == [],
           "Orca spoke while nobody pressed a key: %r" % reader.since_mark())
 
-    # Orca's title and status bar commands (Insert+KP_Enter once, then twice).
+    # Orca's title command; then, on the tabs, where-am-I counts the pages and nothing else.
     keys(session, "Insert+KP_Enter")
     reader.expect("Алгоритм и инструкции")
-    keys(session, "Insert+KP_Enter", "Insert+KP_Enter")
-    heard = reader.expect("status", "Время:", ":", "Ваша оценка:", "2")
-    check(any(re.fullmatch(r"09:\d\d\.?", line) for line in heard),
-          "the status bar did not read the time left: %r" % heard)
+    keys(session, "shift+Tab")
+    reader.expect("3 Вопрос список вкладок страницы.")
+    keys(session, "Left")
+    reader.expect("2 Вопрос вкладка страницы.")
+    keys(session, "KP_Enter")
+    reader.expect("2 Вопрос вкладка страницы.", "2 в 3.")
 
     os.killpg(quiz.pid, signal.SIGTERM)
     quiz.wait(timeout=30)
 
 
 def hear_corvane2(session, reader, program):
-    """The definition quiz's first page: its task and a gap of the definition."""
+    """The definition quiz's four pages: the definition with its gaps, the listing read line by
+    line in flat review, fields that start with a wrong text, the status bar."""
+    session.quiz = "corvane2"
     reader.set_mark()
     quiz = session.start([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    reader.expect("1 Вопрос page tab list")
+    reader.expect("1 Вопрос список вкладок страницы.")
     keys(session, "Tab")
-    reader.expect("1 Вопрос panel", "Допечатайте определение АЛГОРИТМА:",
-                  "Определение алгоритма, пропущенное слово 1 из 4: Алгоритм — это … "
-                  "последовательность действий text", "не более 8 знаков")
+    # The hidden words are never heard: a gap is said as a gap.
+    reader.expect("1 Вопрос панель.",
+                  "Допечатайте определение АЛГОРИТМА: Алгоритм это пропуск последовательность "
+                  "действий, описывающая процесс преобразования объекта из пропуск состояния в "
+                  "конечное, записанная с помощью пропуск и пропуск исполнителю команд.",
+                  "Определение алгоритма, пропущенное слово 1 из 4: Алгоритм это пропуск "
+                  "последовательность действий текст.", "не более 8 знаков.")
     keys(session, "Tab")
-    reader.expect("Определение алгоритма, пропущенное слово 2 из 4: объекта из … состояния в "
-                  "конечное text", "не более 10 знаков")
+    reader.expect("Определение алгоритма, пропущенное слово 2 из 4: объекта из пропуск состояния "
+                  "в конечное текст.", "не более 10 знаков.")
+
+    keys(session, "ctrl+Tab")
+    reader.expect("2 Вопрос панель.",
+                  "Запишите инструкцию ПРИСВАИВАНИЕ Запишите ПУСТУЮ инструкцию Запишите тип "
+                  "целое число",
+                  "Запишите инструкцию ПРИСВАИВАНИЕ текст.", "не более 2 знаков.")
+
+    # The listing: a field that starts with a wrong text has it selected, ready to retype.
+    keys(session, "ctrl+Tab")
+    reader.expect("3 Вопрос панель.",
+                  "Исправьте ошибки в алгоритме, строка 3: var a, b : пропуск текст.",
+                  "Intajer выделен.", "не более 8 знаков.")
+    # Every line of it in flat review, the short ones too, in the order on the screen.
+    keys(session, "KP_Up")
+    reader.expect("var a, b :  Intajer")
+    for line in ["uses  SysUtils;", "program Project1;", "Исправьте ошибки в алгоритме:"]:
+        keys(session, "KP_Home")
+        reader.expect(line)
+    for line in ["program Project1;", "uses  SysUtils;", "var a, b :  Intajer", "begin",
+                 "ReadLn (a);", "ReadLn (     ); v"]:
+        keys(session, "KP_Prior")
+        reader.expect(line)
+    keys(session, "Tab")
+    reader.expect("Исправьте ошибки в алгоритме, строка 6: ReadLn (пропуск); текст.",
+                  "v выделен.", "один знак.")
+
+    keys(session, "ctrl+Tab")
+    reader.expect("4 Вопрос панель.",
+                  "Номер свойства: исполнитель должен знать, какую команду выполнить следующей "
+                  "текст.", "одна цифра.")
+    read_status_bar(session, reader, "2")
     os.killpg(quiz.pid, signal.SIGTERM)
     quiz.wait(timeout=30)
 
 
-def hear_time_out(session, reader, program):
-    """The time-out, spoken once, in the field the student is in."""
+TIME_UP = "уведомление Время вышло. Итоговая оценка: 2."
+
+
+def hear_time_out(session, reader, program, focus):
+    """The time-out, said once wherever the focus is: in an open field, on the tabs, or in a
+    field locked before."""
+    session.quiz = "corvane1"
     reader.set_mark()
-    quiz = session.start([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    reader.expect("1 Вопрос page tab list")
+    quiz = session.start([program], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                         stderr=subprocess.DEVNULL)
+    reader.expect("1 Вопрос список вкладок страницы.")
+    if focus == "open field":
+        keys(session, "Tab")
+        reader.expect("Строка программы для блока 1 блок-схемы текст.")
+    elif focus == "locked field":
+        keys(session, "ctrl+Tab")
+        reader.expect("Запишите инструкцию ПРИСВАИВАНИЕ текст.")
+        type_text(session, ":=")
+        reader.expect("Запишите инструкцию ПРИСВАИВАНИЕ только для чтения текст.", "ВЕРНО.")
+    reader.set_mark()
+    since = reader.mark
+    # Two seconds later the time is up.
+    quiz.stdin.write(b"go\n")
+    quiz.stdin.flush()
+    reader.expect(TIME_UP)
+    # Then only the fields the student comes to say why they are locked.
     keys(session, "Tab")
-    reader.expect("Строка программы для блока 1 блок-схемы text")
-    # One minute after the start.
-    reader.expect("Строка программы для блока 1 блок-схемы read only text",
-                  "Время вышло, поле только для чтения", timeout=WAIT + 60)
-    keys(session, "Tab")
-    heard = reader.expect("Строка программы для блока 2 блок-схемы read only text",
-                          "Время вышло, поле только для чтения")
-    # Said once at the time-out, then only by the field the student comes to.
-    check(sum("Время вышло" in line for line in heard) == 1,
+    reader.expect(re.compile(r".* только для чтения текст\."),
+                  "Время вышло, поле только для чтения.")
+    heard = reader.lines()[since:reader.mark]
+    check_heard_once(heard, TIME_UP, "the time-out")
+    check(sum("Время вышло" in line for line in heard) == 2,
           "the time-out was said more than once: %r" % heard)
+    quiz.stdin.close()
     os.killpg(quiz.pid, signal.SIGTERM)
     quiz.wait(timeout=30)
+
+
+# What speech would read out rather than say: quotation marks, dashes, the mark of a gap.
+READ_OUT = ["«", "»", "—", "–", "…", '"', " - "]
 
 
 def main():
@@ -440,14 +565,20 @@ def main():
     started = time.monotonic()
     try:
         adopt_orphans()
+        speak_russian(session)
         start_x(session)
         start_buses(session)
         start_orca(session)
         hear_corvane1(session, reader, corvane1)
         hear_corvane2(session, reader, corvane2)
-        hear_time_out(session, reader, short_quiz)
+        for focus in ["open field", "tabs", "locked field"]:
+            hear_time_out(session, reader, short_quiz, focus)
         everything = reader.lines()
-        check(not any("layered pane" in line for line in everything),
+        for line in everything:
+            check(not any(mark in line for mark in READ_OUT), "read out literally: %r" % line)
+        # A field left with its text selected is no news; nor is the stack of pages.
+        check("Текст не выделен." not in everything, "Orca said a selection was dropped")
+        check(not any("панель с уровнями" in line for line in everything),
               "Orca named the stack of pages")
         print("Orca heard it all in %.0f s; it said:" % (time.monotonic() - started))
         print("  " + "\n  ".join(everything))

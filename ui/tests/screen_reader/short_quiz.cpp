@@ -1,20 +1,58 @@
-// corvane1's window and content with a one-minute time limit, for the screen reader test to
-// hear the time-out without waiting ten minutes. Built for the tests only; the programs have
-// no such option.
-#include "engine/quiz_rules.h"
-#include "ui/startup/run_quiz.h"
+// corvane1's window as the program shows it, with its countdown at two seconds left and held
+// there until the screen reader test has put the focus where it wants it: a line on standard
+// input lets the countdown go on, so the test hears the time-out within seconds and without
+// racing the clock. Built for the tests only; the programs read no input.
+#include "ui/fonts/built_in_fonts.h"
+#include "ui/startup/centring.h"
+#include "ui/window/unit1.h"
 #include "variants/flowchart/flowchart_content.h"
 
-int main(int, char *argv[])
+#include <QApplication>
+#include <QLabel>
+#include <QSocketNotifier>
+#include <QTimerEvent>
+
+#include <unistd.h>
+
+namespace {
+
+// Drops the countdown timer's ticks while held.
+class CountdownHold : public QObject
 {
-    using corvane::flowchart::Content;
-    static const corvane::QuizRules rules = [] {
-        corvane::QuizRules shorter = Content.quiz;
-        shorter.timeLimitMinutes = 1;
-        shorter.initialTimeText = u"01:00";
-        return shorter;
-    }();
-    static const corvane::ui::QuizContent content{rules, Content.pages, Content.bar,
-                                                  Content.paintPicture};
-    return corvane::ui::RunQuiz(argv[0], content);
+public:
+    bool held = true;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return held && event->type() == QEvent::Timer
+               && watched->objectName() == QLatin1String("Timer1");
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    corvane::ui::LoadBuiltInFonts();
+    QGuiApplication::setFont(corvane::ui::WindowFont());
+    corvane::ui::TForm1 form(corvane::flowchart::Content);
+
+    // Run on before the window is shown, so that no screen reader hears these ticks.
+    const auto *time = form.findChild<QLabel *>(QStringLiteral("Label2"));
+    while (time->text() != QLatin1String("00:02")) {
+        form.Timer1Timer();
+    }
+    CountdownHold hold;
+    app.installEventFilter(&hold);
+
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &form, [&] {
+        char line[64];
+        Q_UNUSED(read(STDIN_FILENO, line, sizeof line));
+        hold.held = false;
+        input.setEnabled(false);
+    });
+    corvane::ui::ShowCentred(form);
+    return app.exec();
 }
