@@ -9,13 +9,13 @@
 // before-first-tick, during-check-pass, after-check-pass, after-time-out.
 
 #include "tools/program_table.h"
+#include "tools/student_keys.h"
 #include "ui/startup/run_quiz.h"
 #include "ui/widgets/answer_field.h"
 #include "ui/window/engine_text.h"
 #include "ui/window/unit1.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 
@@ -78,19 +78,10 @@ AnswerField *FieldOf(corvane::FieldId id)
     return script.window->findChild<AnswerField *>(QStringLiteral("Edit%1").arg(id));
 }
 
-// Replaces the field's text key by key, as a student would after selecting it all.
 void TypeAnswers(const AnswerItem &item)
 {
     for (const corvane::Check &check : item.checks()) {
-        AnswerField *field = FieldOf(check.field);
-        field->selectAll();
-        for (const char32_t codePoint : TextOf(check.expected).toUcs4()) {
-            const QString ch = QString::fromUcs4(&codePoint, 1);
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, ch);
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, ch);
-            QApplication::sendEvent(field, &press);
-            QApplication::sendEvent(field, &release);
-        }
+        corvane::tools::TypeOver(FieldOf(check.field), TextOf(check.expected));
     }
 }
 

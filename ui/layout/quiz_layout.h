@@ -32,6 +32,21 @@ struct Rect {
     int height = 0;
 };
 
+// How many characters a field takes, and the words a screen reader says of that after the
+// field's name. A field gets both in one step, so that the limit a student meets when typing
+// and the one a blind student hears cannot come apart; a quiz makes its limits with the words
+// of its own language from the length alone.
+struct FieldLimit {
+    int length = 0;
+    const char *said = nullptr;
+};
+
+namespace content_fault {
+// Declared and never defined: a table that reaches one of these stops the build, as the
+// checks of content_checks.h do.
+void ALimitedFieldIsDescribedOtherwise();
+} // namespace content_fault
+
 struct Control {
     ControlKind kind = ControlKind::Label;
     const char *name = "";
@@ -44,7 +59,7 @@ struct Control {
     bool hidden = false;
     bool fixedSize = false; // a label that keeps its design size instead of fitting its text
     bool wordWrap = false;  // a label that keeps its width and wraps within it
-    int maxLength = 0;      // fields: 0 means no limit
+    int maxLength = 0;      // fields: 0 means no limit; set with limited()
     int tabOrder = -1;      // fields: place in the page's tab order
     // Fields laid over a word of a word-wrapped label: the label's name and the word. The
     // window moves the field onto the word as the label's own text layout places it.
@@ -72,13 +87,26 @@ public:
     constexpr Control inBold() const { return with(&Control::bold, true); }
     constexpr Control keepSize() const { return with(&Control::fixedSize, true); }
     constexpr Control wrapped() const { return with(&Control::wordWrap, true); }
-    constexpr Control max(int length) const { return with(&Control::maxLength, length); }
     constexpr Control tab(int order) const { return with(&Control::tabOrder, order); }
     constexpr Control initially(const char *t) const { return with(&Control::text, t); }
     constexpr Control named(const char *n) const { return with(&Control::accessibleName, n); }
+    // A field with a length limit is described by its limit's words and nothing else.
     constexpr Control described(const char *d) const
     {
+        if (maxLength > 0) {
+            content_fault::ALimitedFieldIsDescribedOtherwise();
+        }
         return with(&Control::accessibleDescription, d);
+    }
+    constexpr Control limited(FieldLimit limit) const
+    {
+        if (accessibleDescription != nullptr) {
+            content_fault::ALimitedFieldIsDescribedOtherwise();
+        }
+        Control copy = *this;
+        copy.maxLength = limit.length;
+        copy.accessibleDescription = limit.said;
+        return copy;
     }
     constexpr Control over(const char *label, const char *word) const
     {

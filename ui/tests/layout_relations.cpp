@@ -1,8 +1,12 @@
 #include "ui/tests/layout_relations.h"
 
 #include "ui/widgets/answer_field.h"
+#include "ui/window/unit1.h"
 
 #include <QFrame>
+#include <QTest>
+
+Q_DECLARE_METATYPE(corvane::ui::testing::ConfirmationPlace)
 
 namespace corvane::ui::testing {
 namespace {
@@ -19,11 +23,6 @@ QString Show(const QRect &r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height());
 }
 
-double Middle(const QRect &r)
-{
-    return r.top() + r.height() / 2.0;
-}
-
 QString CoveredField(const QWidget &label)
 {
     for (const AnswerField *field : label.parentWidget()->findChildren<const AnswerField *>()) {
@@ -37,6 +36,11 @@ QString CoveredField(const QWidget &label)
 }
 
 } // namespace
+
+double Middle(const QRect &r)
+{
+    return r.top() + r.height() / 2.0;
+}
 
 QString BesideProblem(const QWidget &window, const QString &confirmation, const QString &field)
 {
@@ -87,6 +91,45 @@ QString InsideProblem(const QWidget &window, const QString &control, const QStri
             .arg(control, Show(inner->geometry()), frame, Show(area));
     }
     return {};
+}
+
+ConfirmationPlaces::ConfirmationPlaces(const QuizContent &content, QList<ConfirmationPlace> places)
+    : m_content(content)
+    , m_places(std::move(places))
+{}
+
+ConfirmationPlaces::~ConfirmationPlaces() = default;
+
+// One window for every row: the checks only look at it.
+void ConfirmationPlaces::initTestCase()
+{
+    m_window = std::make_unique<TForm1>(m_content);
+    m_window->finishBuilding();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void ConfirmationPlaces::cleanupTestCase()
+{
+    m_window.reset();
+}
+
+void ConfirmationPlaces::confirmationsBesideTheirFields_data()
+{
+    QTest::addColumn<ConfirmationPlace>("place");
+    for (const ConfirmationPlace &place : m_places) {
+        QTest::newRow(qPrintable(place.confirmation)) << place;
+    }
+}
+
+void ConfirmationPlaces::confirmationsBesideTheirFields()
+{
+    QFETCH(ConfirmationPlace, place);
+    QVERIFY(!place.fields.isEmpty());
+    const QString problem
+        = place.below ? BelowProblem(*m_window, place.confirmation, place.fields)
+                      : BesideProblem(*m_window, place.confirmation, place.fields.first());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 } // namespace corvane::ui::testing

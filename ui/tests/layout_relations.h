@@ -1,11 +1,25 @@
 #pragma once
 
+#include "ui/layout/quiz_layout.h"
+
+#include <QList>
+#include <QObject>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QWidget;
 
+namespace corvane::ui {
+class TForm1;
+}
+
 namespace corvane::ui::testing {
+
+// The height halfway down the rectangle, where a line of text beside it should be centred.
+double Middle(const QRect &r);
 
 // Relations between controls that hold for any right layout, whatever the exact numbers.
 // Each returns an empty text when the relation holds, and otherwise what is wrong.
@@ -19,5 +33,35 @@ QString BelowProblem(const QWidget &window, const QString &confirmation, const Q
 
 // Every pixel of the control lies inside the frame's inner area.
 QString InsideProblem(const QWidget &window, const QString &control, const QString &frame);
+
+// Where a confirmation stands, as the quiz's design shows it: beside its one field, or below
+// every field of its item.
+struct ConfirmationPlace {
+    QString confirmation;
+    QStringList fields;
+    bool below = false;
+};
+
+// Every confirmation of a quiz beside or below its fields, covering none, in the window as
+// built; each quiz's geometry test runs it over its own places.
+class ConfirmationPlaces : public QObject
+{
+    Q_OBJECT
+
+public:
+    ConfirmationPlaces(const QuizContent &content, QList<ConfirmationPlace> places);
+    ~ConfirmationPlaces() override;
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void confirmationsBesideTheirFields_data();
+    void confirmationsBesideTheirFields();
+
+private:
+    const QuizContent &m_content;
+    QList<ConfirmationPlace> m_places;
+    std::unique_ptr<TForm1> m_window;
+};
 
 } // namespace corvane::ui::testing

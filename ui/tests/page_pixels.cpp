@@ -1,5 +1,6 @@
 #include "ui/tests/page_pixels.h"
 
+#include "ui/tests/pixels.h"
 #include "ui/window/unit1.h"
 
 #include <QApplication>
@@ -11,8 +12,7 @@
 namespace corvane::ui::testing {
 namespace {
 
-constexpr int ColourTolerance = 8; // levels per channel
-constexpr int InkContrast = 48;    // a channel this far from the background is ink
+constexpr int InkContrast = 48; // a channel this far from the background is ink
 // Around a spot's box, clear of its neighbours: the next field along a row, the next line of
 // a wrapped text.
 constexpr int SearchMarginX = 6;
@@ -52,7 +52,7 @@ QString Where(const TextSpot &spot)
 
 bool SameColour(const QColor &a, const QColor &b)
 {
-    return Distance(a.rgb(), b.rgb()) <= ColourTolerance;
+    return SamePixel(a.rgb(), b.rgb());
 }
 
 QString Describe(const QColor &colour)
@@ -113,7 +113,7 @@ Ink InkIn(const QImage &shot, const QRect &box)
     for (int y = area.top(); y <= area.bottom(); ++y) {
         int run = 0;
         for (int x = area.left(); x <= area.right(); ++x) {
-            run = Distance(shot.pixel(x, y), solid) <= ColourTolerance ? run + 1 : 0;
+            run = SamePixel(shot.pixel(x, y), solid) ? run + 1 : 0;
             ink.longestRun = std::max(ink.longestRun, run);
         }
     }

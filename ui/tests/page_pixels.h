@@ -31,7 +31,7 @@ struct Ink {
     int longestRun = 0; // the longest unbroken run of solid pixels along a row
 };
 
-// Whether two colours agree within a few levels per channel.
+// Whether two colours agree within ChannelTolerance levels per channel (ui/tests/pixels.h).
 bool SameColour(const QColor &a, const QColor &b);
 
 // The window as it shows the page that `parent` belongs to (or the bar), at one pixel per pixel.

@@ -26,6 +26,14 @@ namespace {
 const QString ReadOnlyAfterTimeOut = QStringLiteral("Время вышло, поле только для чтения");
 constexpr int TicksPerMinute = 60;
 
+using corvane::testing::Typed;
+using corvane::testing::TypedAnswer;
+
+QString LeadOf(const TypedAnswer &answer)
+{
+    return NameOf("Edit", answer.typing()[0].field);
+}
+
 QAccessibleInterface *Access(QObject *object)
 {
     return QAccessible::queryAccessibleInterface(object);
@@ -75,6 +83,7 @@ void CollectRoles(QAccessibleInterface *node, QList<QAccessible::Role> &roles)
 QuizAccessChecks::QuizAccessChecks(const QuizContent &content, AccessExpectations expected)
     : m_content(content)
     , m_expected(std::move(expected))
+    , m_right(corvane::testing::RightAnswers(m_expected.answers))
 {
     for (const auto &[field, name] : m_expected.fieldNames) {
         m_names.insert(field, name);
@@ -161,9 +170,8 @@ void QuizAccessChecks::everyFieldHasAName()
 void QuizAccessChecks::correctItemDescribesItsFields_data()
 {
     QTest::addColumn<int>("index");
-    const auto items = m_content.quiz.items;
-    for (int i = 0; i < int(items.size()); ++i) {
-        QTest::addRow("item %d (Edit%d)", i + 1, items[i].leadField()) << i;
+    for (int i = 0; i < int(m_right.size()); ++i) {
+        QTest::addRow("item %d (%s)", i + 1, qPrintable(LeadOf(m_right[std::size_t(i)]))) << i;
     }
 }
 
@@ -171,15 +179,15 @@ void QuizAccessChecks::correctItemDescribesItsFields()
 {
     QFETCH(int, index);
     TForm1 &w = *m_window;
-    const AnswerItem &item = m_content.quiz.items[index];
-    TypeAnswers(w, item);
+    const TypedAnswer &answer = m_right[std::size_t(index)];
+    TypeAnswer(w, answer);
     recorder::Clear();
     w.Timer2Timer();
 
-    auto *label = Child<QLabel>(w, NameOf("Label", item.confirmation));
+    auto *label = Child<QLabel>(w, NameOf("Label", answer.confirmation));
     QVERIFY(!label->isHidden());
-    for (const Check &check : item.checks()) {
-        auto *field = Child<AnswerField>(w, NameOf("Edit", check.field));
+    for (const Typed &typed : answer.typing()) {
+        auto *field = Child<AnswerField>(w, NameOf("Edit", typed.field));
         QAccessibleInterface *access = Access(field);
         QCOMPARE(access->text(QAccessible::Description), label->text());
         QVERIFY(access->state().readOnly);
@@ -202,13 +210,13 @@ void QuizAccessChecks::correctItemDescribesItsFields()
 void QuizAccessChecks::timeOutDescribesFieldsAsReadOnly()
 {
     TForm1 &w = *m_window;
-    const AnswerItem &answered = m_content.quiz.items[0];
-    TypeAnswers(w, answered);
+    const TypedAnswer &answered = m_right.at(0);
+    TypeAnswer(w, answered);
     w.Timer2Timer();
     const QString confirmation = Child<QLabel>(w, NameOf("Label", answered.confirmation))->text();
     QSet<QString> answeredFields;
-    for (const Check &check : answered.checks()) {
-        answeredFields.insert(NameOf("Edit", check.field));
+    for (const Typed &typed : answered.typing()) {
+        answeredFields.insert(NameOf("Edit", typed.field));
     }
 
     for (int tick = 1; tick < m_expected.ticksToTimeOut; ++tick) {
@@ -352,10 +360,9 @@ void QuizAccessChecks::wholeQuizByKeyboard()
 {
     TForm1 &w = *m_window;
     QHash<QString, QString> answers;
-    for (const AnswerItem &item : m_content.quiz.items) {
-        for (const Check &check : item.checks()) {
-            answers.insert(NameOf("Edit", check.field),
-                           corvane::ui::QtView(check.expected).toString());
+    for (const TypedAnswer &answer : m_right) {
+        for (const Typed &typed : answer.typing()) {
+            answers.insert(NameOf("Edit", typed.field), QtView(typed.text).toString());
         }
     }
     const auto press = [](int k, int mods = Qt::NoModifier) {
@@ -375,7 +382,7 @@ void QuizAccessChecks::wholeQuizByKeyboard()
         }
     }
     w.Timer2Timer();
-    QCOMPARE(w.correctCount(), int(m_content.quiz.items.size()));
+    QCOMPARE(w.correctCount(), int(m_right.size()));
 }
 
 // Shows the field's page and puts the cursor in the field, as a student who went there.
@@ -398,13 +405,13 @@ void QuizAccessChecks::clickTab(int page)
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(page).center());
 }
 
-const AnswerItem *QuizAccessChecks::itemInsideAPage(qsizetype &page, qsizetype &place) const
+const TypedAnswer *QuizAccessChecks::itemInsideAPage(qsizetype &page, qsizetype &place) const
 {
-    for (const AnswerItem &candidate : m_content.quiz.items) {
-        const QString name = NameOf("Edit", candidate.leadField());
+    for (const TypedAnswer &candidate : m_right) {
+        const QString name = LeadOf(candidate);
         for (qsizetype p = 0; p < m_expected.tabOrders.size(); ++p) {
             const qsizetype at = m_expected.tabOrders[p].indexOf(name);
-            if (candidate.checks().size() == 1 && at > 0
+            if (candidate.typing().size() == 1 && at > 0
                 && at + 1 < m_expected.tabOrders[p].size()) {
                 page = p;
                 place = at;
@@ -418,10 +425,10 @@ const AnswerItem *QuizAccessChecks::itemInsideAPage(qsizetype &page, qsizetype &
 void QuizAccessChecks::lockUnderTheFocusIsSpokenAfresh()
 {
     TForm1 &w = *m_window;
-    const AnswerItem &item = m_content.quiz.items[0];
-    AnswerField *field = enter(NameOf("Edit", item.leadField()));
+    const TypedAnswer &item = m_right.at(0);
+    AnswerField *field = enter(LeadOf(item));
     QCOMPARE(QApplication::focusWidget(), field);
-    TypeAnswers(w, item);
+    TypeAnswer(w, item);
     recorder::Clear();
     w.Timer2Timer();
 
@@ -480,11 +487,11 @@ void QuizAccessChecks::keysDuringTheStepAsideReachTheField()
 
     qsizetype page = -1;
     qsizetype place = -1;
-    const AnswerItem *item = itemInsideAPage(page, place);
+    const TypedAnswer *item = itemInsideAPage(page, place);
     QVERIFY(item != nullptr);
     const QStringList &order = m_expected.tabOrders[page];
     AnswerField *field = enter(order[place]);
-    TypeAnswers(w, *item);
+    TypeAnswer(w, *item);
     field->setCursorPosition(1);
     w.Timer2Timer();
     auto *hop = qobject_cast<FocusHop *>(QApplication::focusWidget());
@@ -504,7 +511,7 @@ void QuizAccessChecks::keysDuringTheStepAsideReachTheField()
         expected = m_expected.tabOrders[(page + 1) % m_expected.tabOrders.size()].first();
     }
     QCOMPARE(FocusName(), expected);
-    const QString answer = corvane::ui::QtView(item->checks()[0].expected).toString();
+    const QString answer = QtView(item->typing()[0].text).toString();
     QCOMPARE(field->text(), answer);
     if (key == Qt::Key_Home) {
         QCOMPARE(field->cursorPosition(), 0);
@@ -514,8 +521,8 @@ void QuizAccessChecks::keysDuringTheStepAsideReachTheField()
 void QuizAccessChecks::lockElsewhereLeavesTheFocus()
 {
     TForm1 &w = *m_window;
-    const AnswerItem &item = m_content.quiz.items[0];
-    const QString lead = NameOf("Edit", item.leadField());
+    const TypedAnswer &item = m_right.at(0);
+    const QString lead = LeadOf(item);
     QString other;
     for (const QStringList &order : m_expected.tabOrders) {
         if (order.contains(lead)) {
@@ -523,7 +530,7 @@ void QuizAccessChecks::lockElsewhereLeavesTheFocus()
         }
     }
     AnswerField *there = enter(other);
-    TypeAnswers(w, item);
+    TypeAnswer(w, item);
     recorder::Clear();
     w.Timer2Timer();
     QCOMPARE(QApplication::focusWidget(), there);
@@ -608,7 +615,7 @@ void QuizAccessChecks::focusNeverStaysOnTheStepAsideSpot()
     TForm1 &w = *m_window;
     qsizetype page = -1;
     qsizetype place = -1;
-    const AnswerItem *item = itemInsideAPage(page, place);
+    const TypedAnswer *item = itemInsideAPage(page, place);
     QVERIFY(item != nullptr);
     const QStringList &order = m_expected.tabOrders[page];
     const int pageCount = int(m_expected.tabOrders.size());
@@ -619,7 +626,7 @@ void QuizAccessChecks::focusNeverStaysOnTheStepAsideSpot()
     auto *field = Child<AnswerField>(w, order[place]);
     QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
     QCOMPARE(FocusName(), order[place]);
-    TypeAnswers(w, *item);
+    TypeAnswer(w, *item);
     w.Timer2Timer();
     auto *hop = qobject_cast<FocusHop *>(QApplication::focusWidget());
     QVERIFY(hop != nullptr && hop->isAway());
@@ -766,10 +773,10 @@ void QuizAccessChecks::timeOutSaidOnceWhereverTheFocusIs()
 {
     QFETCH(QString, focus);
     TForm1 &w = *m_window;
-    const AnswerItem &item = m_content.quiz.items[0];
-    AnswerField *field = enter(NameOf("Edit", item.leadField()));
+    const TypedAnswer &item = m_right.at(0);
+    AnswerField *field = enter(LeadOf(item));
     if (focus == QLatin1String("locked field")) {
-        TypeAnswers(w, item);
+        TypeAnswer(w, item);
         w.Timer2Timer();
         QTRY_COMPARE(QApplication::focusWidget(), field);
         QVERIFY(field->isLocked());
@@ -810,14 +817,14 @@ void QuizAccessChecks::timeOutSaidOnceWhereverTheFocusIs()
 void QuizAccessChecks::lockSaysTheGradeItChanged()
 {
     TForm1 &w = *m_window;
-    const auto items = m_content.quiz.items;
+    const auto &items = m_right;
     const int changing = m_expected.countChangingTheGrade;
     QVERIFY(changing >= 1 && changing <= int(items.size()));
     // The items before are answered elsewhere; the one that changes the grade under the focus.
-    const AnswerItem &last = items[std::size_t(changing - 1)];
-    AnswerField *field = enter(NameOf("Edit", last.leadField()));
+    const TypedAnswer &last = items[std::size_t(changing - 1)];
+    AnswerField *field = enter(LeadOf(last));
     for (int i = 0; i + 1 < changing; ++i) {
-        TypeAnswers(w, items[std::size_t(i)]);
+        TypeAnswer(w, items[std::size_t(i)]);
     }
     w.Timer2Timer();
     QTRY_COMPARE(QApplication::focusWidget(), field);
@@ -827,7 +834,7 @@ void QuizAccessChecks::lockSaysTheGradeItChanged()
         QCOMPARE(w.correctCount(), changing - 1);
     }
 
-    TypeAnswers(w, last);
+    TypeAnswer(w, last);
     w.Timer2Timer();
     QCOMPARE(w.correctCount(), changing);
     QTRY_COMPARE(QApplication::focusWidget(), field);

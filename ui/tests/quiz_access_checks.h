@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/testing/typed_answers.h"
 #include "ui/layout/quiz_layout.h"
 
 #include <QHash>
@@ -9,6 +10,8 @@
 #include <QStringList>
 
 #include <memory>
+#include <span>
+#include <vector>
 
 namespace corvane::ui {
 class AnswerField;
@@ -31,6 +34,8 @@ struct AccessExpectations {
     // a screen reader says it.
     int countChangingTheGrade = 0;
     QString gradeSaidThen;
+    // Answers as students type them, right ones and near misses (the quiz's answer table).
+    std::span<const corvane::testing::TypedAnswer> answers;
 };
 
 // Screen reader and keyboard checks every quiz window must pass, through Qt's accessibility
@@ -78,13 +83,14 @@ private:
     AnswerField *enter(const QString &name);
     // Shows a page by a mouse click on its tab, as a student does.
     void clickTab(int page);
-    // A one-field item whose field has fields before and after it on its page, that page, and
-    // the field's place in the page's tab order.
-    const AnswerItem *itemInsideAPage(qsizetype &page, qsizetype &place) const;
+    // A one-field item's right answer whose field has fields before and after it on its page,
+    // that page, and the field's place in the page's tab order.
+    const corvane::testing::TypedAnswer *itemInsideAPage(qsizetype &page, qsizetype &place) const;
 
     const QuizContent &m_content;
     AccessExpectations m_expected;
-    QHash<QString, QString> m_names; // fieldNames by field
+    std::vector<corvane::testing::TypedAnswer> m_right; // one right answer per item
+    QHash<QString, QString> m_names;                    // fieldNames by field
     std::unique_ptr<TForm1> m_window;
 };
 

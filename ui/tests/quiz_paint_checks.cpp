@@ -9,6 +9,8 @@
 #include <QStyleFactory>
 #include <QTest>
 
+#include <algorithm>
+
 namespace corvane::ui::testing {
 namespace {
 
@@ -87,13 +89,19 @@ void QuizPaintChecks::confirmationsAppearAsItemsAreRight()
     window.finishBuilding();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const auto items = m_content.quiz.items;
-    QCOMPARE(qsizetype(items.size()), m_expected.confirmations.size());
+    const auto answers = corvane::testing::RightAnswers(m_expected.answers);
+    QCOMPARE(qsizetype(answers.size()), m_expected.confirmations.size());
 
     Shots shots(window);
     for (qsizetype right = 0; right <= m_expected.confirmations.size(); ++right) {
         if (right > 0) {
-            TypeAnswers(window, items[std::size_t(right - 1)]);
+            // The item the next confirmation is for.
+            const QString label = m_expected.confirmations[right - 1].name;
+            const auto answer = std::find_if(answers.begin(), answers.end(), [&](const auto &a) {
+                return NameOf("Label", a.confirmation) == label;
+            });
+            QVERIFY2(answer != answers.end(), qPrintable(label));
+            TypeAnswer(window, *answer);
             window.Timer2Timer();
             shots.changed();
         }
@@ -154,8 +162,9 @@ void QuizPaintChecks::coloursUnderEveryLook()
             qPrintable(QStringLiteral("%1 stands on %2").arg(spot.name, Describe(ink.background))));
     }
 
-    for (const AnswerItem &item : m_content.quiz.items) {
-        TypeAnswers(window, item);
+    for (const corvane::testing::TypedAnswer &answer :
+         corvane::testing::RightAnswers(m_expected.answers)) {
+        TypeAnswer(window, answer);
     }
     window.Timer2Timer();
     shots.changed();

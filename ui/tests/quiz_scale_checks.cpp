@@ -1,5 +1,6 @@
 #include "ui/tests/quiz_scale_checks.h"
 
+#include "ui/tests/pixels.h"
 #include "ui/tests/quiz_window_checks.h"
 
 #include "ui/widgets/answer_field.h"
@@ -17,7 +18,6 @@
 namespace corvane::ui::testing {
 namespace {
 
-constexpr int InkGrey = 128;        // darker than this, an opaque pixel shows ink
 constexpr qreal WordGapShare = 0.8; // of a space's width: blank columns that part two words
 constexpr int CanvasRoomPx = 24;    // logical px around a label's text when drawn unclipped
 
@@ -64,11 +64,6 @@ qreal DisplayScale()
     bool ok = false;
     const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
     return ok ? scale : 1.0;
-}
-
-bool IsInk(QRgb pixel)
-{
-    return qAlpha(pixel) > InkGrey && qGray(pixel) < InkGrey;
 }
 
 QuizScaleChecks::QuizScaleChecks(const QuizContent &content)

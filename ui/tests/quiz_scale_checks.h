@@ -16,9 +16,6 @@ namespace corvane::ui::testing {
 // The display scale this test process runs at: QT_SCALE_FACTOR as CTest sets it, 1 without.
 qreal DisplayScale();
 
-// Whether a pixel of a grabbed widget shows ink: opaque and dark.
-bool IsInk(QRgb pixel);
-
 // Checks of a quiz window at the display scale of the test process. Each quiz's scale test is
 // registered once per scale (corvane_add_scale_runs), so the same checks run at 1, 1.25, 1.5
 // and 2; Qt scales the window in logical pixels, and these look at the device pixels.

@@ -1,6 +1,7 @@
 #include "ui/tests/quiz_window_checks.h"
 #include "ui/window/engine_text.h"
 
+#include "ui/tests/pixels.h"
 #include "ui/widgets/answer_field.h"
 #include "ui/window/unit1.h"
 
@@ -9,6 +10,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -17,16 +19,28 @@
 #include <cstdlib>
 #include <memory>
 
-Q_DECLARE_METATYPE(const corvane::ui::Control *)
-
 namespace corvane::ui::testing {
 namespace {
 
 constexpr int WindowFontPx = 11;
+constexpr int NoLimit = 32767; // what an edit box takes when nothing limits it
+
+using corvane::testing::Typed;
+using corvane::testing::TypedAnswer;
 
 AnswerField *FieldOf(const TForm1 &window, FieldId id)
 {
     return Child<AnswerField>(window, NameOf("Edit", id));
+}
+
+QString TextOf(const Typed &typed)
+{
+    return QtView(typed.text).toString();
+}
+
+bool IsA(const DesignedControl &control, const char *kind)
+{
+    return control.name.startsWith(QLatin1String(kind));
 }
 
 // How much of a window is built when it is shown.
@@ -86,42 +100,19 @@ QString NameOf(const char *prefix, int number)
     return QString::fromLatin1(prefix) + QString::number(number);
 }
 
-// QTest::keyClicks takes Latin-1 only and would split a surrogate pair in two; answers hold
-// Cyrillic and typographic signs, so each character is sent as the key event a keyboard layout
-// would produce.
-void TypeText(QWidget *field, const QString &text)
+void TypeAnswer(TForm1 &window, const TypedAnswer &row)
 {
-    for (const char32_t codePoint : text.toUcs4()) {
-        const QString ch = QString::fromUcs4(&codePoint, 1);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, ch);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, ch);
-        QApplication::sendEvent(field, &press);
-        QApplication::sendEvent(field, &release);
-    }
-}
-
-void TypeAnswers(TForm1 &window, const AnswerItem &item)
-{
-    for (const Check &check : item.checks()) {
-        AnswerField *field = FieldOf(window, check.field);
-        field->clear();
-        TypeText(field, corvane::ui::QtView(check.expected).toString());
-    }
-}
-
-void TypeInto(TForm1 &window, const Typing &typing)
-{
-    for (const auto &[name, text] : typing) {
-        auto *field = Child<AnswerField>(window, name);
-        QVERIFY2(field != nullptr, qPrintable(name));
-        field->clear();
-        TypeText(field, text);
+    for (const Typed &typed : row.typing()) {
+        AnswerField *field = FieldOf(window, typed.field);
+        QVERIFY2(field != nullptr, row.name);
+        TypeOver(field, TextOf(typed));
     }
 }
 
 QuizWindowChecks::QuizWindowChecks(const QuizContent &content, WindowExpectations expected)
     : m_content(content)
     , m_expected(std::move(expected))
+    , m_right(corvane::testing::RightAnswers(m_expected.answers))
 {}
 
 QuizWindowChecks::~QuizWindowChecks() = default;
@@ -200,79 +191,102 @@ void QuizWindowChecks::frame()
 
 void QuizWindowChecks::controls_data()
 {
-    QTest::addColumn<const Control *>("control");
-    QTest::addColumn<QString>("page");
-    for (const Page &page : m_content.pages) {
-        for (const Control &control : page.controls) {
-            QTest::newRow(control.name) << &control << QString::fromLatin1(page.name);
-        }
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < int(m_expected.controls.size()); ++row) {
+        const DesignedControl &control = m_expected.controls[row];
+        QTest::addRow("%s %s", qPrintable(control.page), qPrintable(control.name)) << row;
     }
 }
 
 void QuizWindowChecks::controls()
 {
-    QFETCH(const Control *, control);
-    QFETCH(QString, page);
-    const QWidget *widget = Child(*m_window, QString::fromLatin1(control->name));
+    QFETCH(int, row);
+    const DesignedControl &design = m_expected.controls[row];
+    const QWidget *widget = Child(*m_window, design.name);
     QVERIFY(widget != nullptr);
-    QCOMPARE(widget->parentWidget()->objectName(), page);
-    QCOMPARE(widget->isHidden(), control->hidden);
-    const QRect design(control->rect.left, control->rect.top, control->rect.width,
-                       control->rect.height);
+    QCOMPARE(widget->parentWidget()->objectName(), design.page);
+    QCOMPARE(widget->isHidden(), bool(design.look & Hidden));
 
-    switch (control->kind) {
-    case ControlKind::Label: {
+    if (IsA(design, "Label")) {
         const auto *label = qobject_cast<const QLabel *>(widget);
         QVERIFY(label != nullptr);
-        QCOMPARE(label->text(), QString::fromUtf8(control->text));
+        QCOMPARE(label->text(), design.text);
         QCOMPARE(label->textFormat(), Qt::PlainText);
-        QCOMPARE(label->pos(), design.topLeft());
-        QCOMPARE(label->wordWrap(), control->wordWrap);
-        if (control->fixedSize) {
-            QCOMPARE(label->size(), design.size());
-        } else if (control->wordWrap) {
-            QCOMPARE(label->width(), design.width());
-            QVERIFY(label->height() >= label->heightForWidth(design.width()));
+        QCOMPARE(label->pos(), design.rect.topLeft());
+        QCOMPARE(label->wordWrap(), bool(design.look & WordWrapped));
+        if (design.look & FixedSize) {
+            QCOMPARE(label->size(), design.rect.size());
+        } else if (design.look & WordWrapped) {
+            QCOMPARE(label->width(), design.rect.width());
+            QVERIFY(label->height() >= label->heightForWidth(design.rect.width()));
         } else {
+            // Self-sizing: as wide as its text (labelsTakeTheirDesignSize holds that to the
+            // design width).
             QCOMPARE(label->width(), label->sizeHint().width());
         }
-        break;
-    }
-    case ControlKind::Field: {
+    } else if (IsA(design, "Edit")) {
         const auto *field = qobject_cast<const AnswerField *>(widget);
         QVERIFY(field != nullptr);
-        QCOMPARE(field->text(), QString::fromUtf8(control->text));
-        QCOMPARE(field->maxLength(), control->maxLength > 0 ? control->maxLength : 32767);
+        QCOMPARE(field->text(), design.text);
+        QCOMPARE(field->maxLength(), design.maxLength > 0 ? design.maxLength : NoLimit);
         QVERIFY(!field->isReadOnly());
         QVERIFY(!field->hasFrame());
-        if (control->coversLabel == nullptr) {
-            QCOMPARE(field->geometry(), design);
+        if (design.look & OverItsWord) {
+            // Placed on its word wherever the label's text layout puts it (the quiz's own
+            // tests judge where), at least as large as designed.
+            QVERIFY(field->width() >= design.rect.width());
+            QVERIFY(field->height() >= design.rect.height());
         } else {
-            QVERIFY(field->width() >= design.width());
-            QVERIFY(field->height() >= design.height());
+            QCOMPARE(field->geometry(), design.rect);
         }
-        break;
-    }
-    case ControlKind::Picture:
-        QCOMPARE(widget->geometry(), design);
-        break;
-    case ControlKind::Frame: {
+    } else if (IsA(design, "Bevel")) {
         const auto *frame = qobject_cast<const QFrame *>(widget);
         QVERIFY(frame != nullptr);
-        QCOMPARE(frame->geometry(), design);
+        QCOMPARE(frame->geometry(), design.rect);
         QCOMPARE(frame->frameShadow(), QFrame::Sunken);
-        break;
-    }
+    } else {
+        QVERIFY2(IsA(design, "Image"), qPrintable(design.name));
+        QCOMPARE(widget->geometry(), design.rect);
     }
 
-    if (control->kind == ControlKind::Label || control->kind == ControlKind::Field) {
+    if (IsA(design, "Label") || IsA(design, "Edit")) {
         const QFont font = widget->font();
-        QCOMPARE(font.pixelSize(), control->fontPx > 0 ? control->fontPx : WindowFontPx);
-        QCOMPARE(font.bold(), control->bold);
-        QCOMPARE(font.underline(), control->underline);
+        QCOMPARE(font.pixelSize(), design.fontPx > 0 ? design.fontPx : WindowFontPx);
+        QCOMPARE(font.bold(), bool(design.look & Bold));
+        QCOMPARE(font.underline(), bool(design.look & Underlined));
         QCOMPARE(QFontInfo(font).family(), QStringLiteral("Corvane Tahoma"));
         // Colours are judged in the painted window (QuizPaintChecks).
     }
+}
+
+// Nothing on a page that its table does not give: no control left over from an edit, none
+// doubled.
+void QuizWindowChecks::pagesHoldTheDesignedControlsOnly()
+{
+    const QRegularExpression designed(QStringLiteral("^(Label|Edit|Image|Bevel)[0-9]+$"));
+    const auto *pages = Child<QTabWidget>(*m_window, QStringLiteral("PageControl1"));
+    int fields = 0;
+    for (int i = 0; i < pages->count(); ++i) {
+        QStringList shown;
+        for (const QWidget *child :
+             pages->widget(i)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (designed.match(child->objectName()).hasMatch()) {
+                shown << child->objectName();
+            }
+            fields += qobject_cast<const AnswerField *>(child) != nullptr ? 1 : 0;
+        }
+        QStringList listed;
+        for (const DesignedControl &control : m_expected.controls) {
+            if (control.page == pages->widget(i)->objectName()) {
+                listed << control.name;
+            }
+        }
+        shown.sort();
+        listed.sort();
+        QCOMPARE(shown, listed);
+    }
+    QCOMPARE(fields, m_expected.fieldCount);
+    QCOMPARE(m_window->findChildren<AnswerField *>().size(), m_expected.fieldCount);
 }
 
 void QuizWindowChecks::labelsTakeTheirDesignSize_data()
@@ -280,9 +294,12 @@ void QuizWindowChecks::labelsTakeTheirDesignSize_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QSize>("design");
     QTest::addColumn<bool>("bold");
-    for (const LabelSize &expected : m_expected.labelSizes) {
-        QTest::newRow(qPrintable(expected.name))
-            << expected.name << QSize(expected.width, expected.height) << expected.bold;
+    QTest::newRow("Label1") << QStringLiteral("Label1") << m_expected.timeCaptionSize << false;
+    for (const DesignedControl &control : m_expected.controls) {
+        if (IsA(control, "Label") && (control.look & (FixedSize | WordWrapped)) == 0) {
+            QTest::newRow(qPrintable(control.name))
+                << control.name << control.rect.size() << bool(control.look & Bold);
+        }
     }
 }
 
@@ -308,9 +325,9 @@ void QuizWindowChecks::labelsTakeTheirDesignSize()
 void QuizWindowChecks::boldLabelsDrawHeavierStrokes_data()
 {
     QTest::addColumn<QString>("label");
-    for (const LabelSize &expected : m_expected.labelSizes) {
-        if (expected.bold) {
-            QTest::newRow(qPrintable(expected.name)) << expected.name;
+    for (const DesignedControl &control : m_expected.controls) {
+        if (control.look & Bold) {
+            QTest::newRow(qPrintable(control.name)) << control.name;
         }
     }
 }
@@ -329,54 +346,37 @@ void QuizWindowChecks::boldLabelsDrawHeavierStrokes()
     font.setBold(false);
     regular.setFont(font);
     regular.adjustSize();
-    const auto inkOf = [](const QImage &image) {
-        int ink = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
-            }
-        }
-        return ink;
-    };
-    const int boldInk = inkOf(bold->grab().toImage());
-    const int regularInk = inkOf(regular.grab().toImage());
+    const int boldInk = InkPixels(bold->grab().toImage());
+    const int regularInk = InkPixels(regular.grab().toImage());
     QVERIFY2(regularInk > 0 && boldInk >= MinInkRatio * regularInk,
              qPrintable(QStringLiteral("ink %1 bold, %2 regular").arg(boldInk).arg(regularInk)));
 }
 
-void QuizWindowChecks::answerKeyAndLockOrderNameLayoutFields()
+void QuizWindowChecks::fieldsTakeTheirLengthOnly_data()
 {
-    QStringList layoutFields;
-    for (const Page &page : m_content.pages) {
-        for (const Control &control : page.controls) {
-            if (control.kind == ControlKind::Field) {
-                layoutFields << QString::fromLatin1(control.name);
-            }
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("length"); // 0: any length
+    for (const DesignedControl &control : m_expected.controls) {
+        if (IsA(control, "Edit")) {
+            QTest::newRow(qPrintable(control.name)) << control.name << control.maxLength;
         }
     }
-    QCOMPARE(layoutFields.size(), m_expected.fieldCount);
-    QCOMPARE(m_window->findChildren<AnswerField *>().size(), m_expected.fieldCount);
+}
 
-    QStringList locked;
-    for (const FieldId id : m_content.quiz.lockOrder) {
-        locked << NameOf("Edit", id);
-    }
-    QCOMPARE(locked.size(), m_expected.fieldCount);
-    QCOMPARE(QSet<QString>(locked.begin(), locked.end()),
-             QSet<QString>(layoutFields.begin(), layoutFields.end()));
-
-    QStringList keyed;
-    for (const AnswerItem &item : m_content.quiz.items) {
-        for (const Check &check : item.checks()) {
-            keyed << NameOf("Edit", check.field);
-        }
-        const auto *label = Child<QLabel>(*m_window, NameOf("Label", item.confirmation));
-        QVERIFY(label != nullptr);
-        QVERIFY2(label->isHidden(), qPrintable(label->objectName()));
-    }
-    QCOMPARE(keyed.size(), m_expected.fieldCount);
-    QCOMPARE(QSet<QString>(keyed.begin(), keyed.end()),
-             QSet<QString>(layoutFields.begin(), layoutFields.end()));
+// Typed as a student types, key by key into the whole field: a limited field takes its
+// length and refuses the next character; any other takes a line longer than any answer.
+void QuizWindowChecks::fieldsTakeTheirLengthOnly()
+{
+    constexpr int LongLine = 60;
+    QFETCH(QString, field);
+    QFETCH(int, length);
+    auto *box = Child<AnswerField>(*m_window, field);
+    QVERIFY(box != nullptr);
+    const QString full(length > 0 ? length : LongLine, QLatin1Char('7'));
+    TypeOver(box, full);
+    QCOMPARE(box->text(), full);
+    TypeText(box, QStringLiteral("8"));
+    QCOMPARE(box->text(), length > 0 ? full : full + QLatin1Char('8'));
 }
 
 void QuizWindowChecks::tabOrder_data()
@@ -399,23 +399,57 @@ void QuizWindowChecks::tabOrder()
     }
 }
 
-void QuizWindowChecks::wholeKeyTypedWalksTheGrade()
+void QuizWindowChecks::typedAnswers_data()
+{
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < int(m_expected.answers.size()); ++row) {
+        QTest::newRow(m_expected.answers[std::size_t(row)].name) << row;
+    }
+}
+
+// Each row of the quiz's answer table typed into a fresh window as a student types it: the
+// right ones lock their fields, show their confirmation and count; a near miss leaves
+// everything as it was.
+void QuizWindowChecks::typedAnswers()
+{
+    QFETCH(int, row);
+    const TypedAnswer &answer = m_expected.answers[std::size_t(row)];
+    TForm1 &w = *m_window;
+    TypeAnswer(w, answer);
+    for (const Typed &typed : answer.typing()) {
+        // Taken whole: the table's texts fit their fields.
+        QCOMPARE(FieldOf(w, typed.field)->text(), TextOf(typed));
+    }
+    w.Timer2Timer();
+    QCOMPARE(w.correctCount(), answer.right ? 1 : 0);
+    const auto *confirmation = Child<QLabel>(w, NameOf("Label", answer.confirmation));
+    QVERIFY(confirmation != nullptr);
+    QCOMPARE(confirmation->isHidden(), !answer.right);
+    for (const Typed &typed : answer.typing()) {
+        QCOMPARE(FieldOf(w, typed.field)->isReadOnly(), answer.right);
+    }
+    QCOMPARE(Child<QLabel>(w, QStringLiteral("Label4"))->text(),
+             m_expected.gradesByCount.value(answer.right ? 1 : 0));
+}
+
+void QuizWindowChecks::rightAnswersWalkTheGrade()
 {
     TForm1 &w = *m_window;
     const auto *grade = Child<QLabel>(w, QStringLiteral("Label4"));
+    QCOMPARE(qsizetype(m_right.size()), m_expected.gradesByCount.size() - 1);
     w.Timer2Timer();
     QCOMPARE(grade->text(), m_expected.gradesByCount.value(0));
 
     int count = 0;
-    for (const AnswerItem &item : m_content.quiz.items) {
-        TypeAnswers(w, item);
+    for (const TypedAnswer &answer : m_right) {
+        TypeAnswer(w, answer);
         w.Timer2Timer();
         ++count;
         QCOMPARE(w.correctCount(), count);
         QCOMPARE(grade->text(), m_expected.gradesByCount.value(count));
-        QVERIFY(!Child(w, NameOf("Label", item.confirmation))->isHidden());
-        for (const Check &check : item.checks()) {
-            QVERIFY(FieldOf(w, check.field)->isReadOnly());
+        QVERIFY(!Child(w, NameOf("Label", answer.confirmation))->isHidden());
+        for (const Typed &typed : answer.typing()) {
+            QVERIFY(FieldOf(w, typed.field)->isReadOnly());
         }
     }
     w.Timer2Timer();
@@ -427,9 +461,11 @@ void QuizWindowChecks::timeOutLocksEverythingAndFreezesTheGrade()
     TForm1 &w = *m_window;
     const auto *time = Child<QLabel>(w, QStringLiteral("Label2"));
     const auto *grade = Child<QLabel>(w, QStringLiteral("Label4"));
-    const auto items = m_content.quiz.items;
+    QVERIFY(m_right.size() >= 2);
+    const TypedAnswer &early = m_right[1];
+    const TypedAnswer &late = m_right[0];
 
-    TypeAnswers(w, items[1]);
+    TypeAnswer(w, early);
     w.Timer2Timer();
     QCOMPARE(w.correctCount(), 1);
 
@@ -437,10 +473,10 @@ void QuizWindowChecks::timeOutLocksEverythingAndFreezesTheGrade()
         w.Timer1Timer();
     }
     QCOMPARE(time->text(), QStringLiteral("00:00"));
-    QVERIFY(!FieldOf(w, items[0].leadField())->isReadOnly());
+    QVERIFY(!FieldOf(w, late.typing()[0].field)->isReadOnly());
 
     // Typed in the last second, judged only after the locking tick: never counted.
-    TypeAnswers(w, items[0]);
+    TypeAnswer(w, late);
     w.Timer1Timer();
     QCOMPARE(time->text(), QStringLiteral("00:00"));
     for (AnswerField *field : w.findChildren<AnswerField *>()) {
@@ -457,7 +493,7 @@ void QuizWindowChecks::timeOutLocksEverythingAndFreezesTheGrade()
     QVERIFY(!Child<QTimer>(w, QStringLiteral("Timer2"))->isActive());
     QCOMPARE(w.correctCount(), 1);
     QCOMPARE(grade->text(), m_expected.gradesByCount.value(1));
-    QVERIFY(Child(w, NameOf("Label", items[0].confirmation))->isHidden());
+    QVERIFY(Child(w, NameOf("Label", late.confirmation))->isHidden());
 }
 
 void QuizWindowChecks::lockedFieldRefusesEditing_data()
@@ -477,10 +513,11 @@ void QuizWindowChecks::lockedFieldRefusesEditing()
     QFETCH(QKeySequence, keys);
     QFETCH(QString, typed);
     TForm1 &w = *m_window;
-    const AnswerItem &item = m_content.quiz.items[0];
-    TypeAnswers(w, item);
+    QVERIFY(!m_right.empty());
+    const TypedAnswer &answer = m_right[0];
+    TypeAnswer(w, answer);
     w.Timer2Timer();
-    AnswerField *field = FieldOf(w, item.leadField());
+    AnswerField *field = FieldOf(w, answer.typing()[0].field);
     QVERIFY(field->isReadOnly());
     const QString judged = field->text();
     QApplication::clipboard()->setText(QStringLiteral("9"));
@@ -614,13 +651,13 @@ void QuizWindowChecks::shippedBuildHasEveryFieldForTheFirstTimer()
         window.Timer2Timer();
     }
     QCOMPARE(window.findChildren<AnswerField *>().size(), m_expected.fieldCount);
-    for (const AnswerItem &item : m_content.quiz.items) {
-        TypeAnswers(window, item);
+    for (const TypedAnswer &answer : m_right) {
+        TypeAnswer(window, answer);
     }
     window.Timer2Timer();
-    QCOMPARE(window.correctCount(), int(m_content.quiz.items.size()));
+    QCOMPARE(window.correctCount(), int(m_right.size()));
     QCOMPARE(Child<QLabel>(window, QStringLiteral("Label4"))->text(),
-             m_expected.gradesByCount.value(int(m_content.quiz.items.size())));
+             m_expected.gradesByCount.value(int(m_right.size())));
 }
 
 } // namespace corvane::ui::testing

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "engine/testing/typed_answers.h"
+#include "tools/student_keys.h"
 #include "ui/layout/quiz_layout.h"
 
 #include <QObject>
+#include <QRect>
+#include <QSize>
 #include <QStringList>
 
 #include <memory>
+#include <span>
+#include <vector>
 
 class QWidget;
 
@@ -15,28 +21,46 @@ class TForm1;
 
 namespace corvane::ui::testing {
 
-// A self-sizing label's size as designed.
-struct LabelSize {
-    QString name;
-    int width = 0;
-    int height = 0;
-    bool bold = false;
+// How a control of a page looks and behaves beyond its place and text, as the quiz's page
+// tables give it; combined with |.
+enum DesignedLook : int {
+    Plain = 0,
+    Bold = 1 << 0,
+    Underlined = 1 << 1,
+    Hidden = 1 << 2,
+    FixedSize = 1 << 3,   // a label that keeps its design size
+    WordWrapped = 1 << 4, // a label that keeps its width and wraps its text within it
+    OverItsWord = 1 << 5, // a field the window moves onto the word of a label it hides
 };
 
-// What a quiz's window must show, written out by each quiz's test independently of the
+// One row of a quiz's page tables, written out in the quiz's test from the quiz's description.
+struct DesignedControl {
+    QString page;             // the page's object name: "TabSheet1"
+    QString name;             // Label12, Edit9, Image1, Bevel1: the kind is in the name
+    QRect rect;               // left, top, width, height
+    QString text = QString(); // a label's caption, a field's initial text
+    int fontPx = 0;
+    int look = Plain;
+    int maxLength = 0; // fields: 0 for any length
+};
+
+// What a quiz's window must show and do, written out by each quiz's test independently of the
 // content tables the window is built from.
 struct WindowExpectations {
     QStringList pageNames; // object names of the pages, in tab order
     QStringList tabCaptions;
-    QList<QStringList> tabOrders; // per page, the fields in the order Tab visits them
+    QList<QStringList> tabOrders;    // per page, the fields in the order Tab visits them
+    QList<DesignedControl> controls; // every control of every page
     QString timeCaption;
+    QSize timeCaptionSize;
     int timeValueLeft = 0;
     QString initialTime;
     int ticksToTimeOut = 0; // the tick that locks every field
     int fieldCount = 0;
     QStringList gradesByCount;   // the grade shown after 0, 1, 2, ... items are right
-    QList<LabelSize> labelSizes; // the self-sizing labels, the bar's time caption among them
     int labelWidthTolerance = 0; // px between a regular self-sizing label and its design width
+    // Answers as students type them, right ones and near misses, item by item in check order.
+    std::span<const corvane::testing::TypedAnswer> answers;
 };
 
 // The checks every quiz window must pass, run by each quiz's test over its own content.
@@ -55,14 +79,18 @@ private slots:
     void frame();
     void controls_data();
     void controls();
+    void pagesHoldTheDesignedControlsOnly();
     void labelsTakeTheirDesignSize_data();
     void labelsTakeTheirDesignSize();
     void boldLabelsDrawHeavierStrokes_data();
     void boldLabelsDrawHeavierStrokes();
-    void answerKeyAndLockOrderNameLayoutFields();
+    void fieldsTakeTheirLengthOnly_data();
+    void fieldsTakeTheirLengthOnly();
     void tabOrder_data();
     void tabOrder();
-    void wholeKeyTypedWalksTheGrade();
+    void typedAnswers_data();
+    void typedAnswers();
+    void rightAnswersWalkTheGrade();
     void timeOutLocksEverythingAndFreezesTheGrade();
     void lockedFieldRefusesEditing_data();
     void lockedFieldRefusesEditing();
@@ -77,6 +105,7 @@ private slots:
 private:
     const QuizContent &m_content;
     WindowExpectations m_expected;
+    std::vector<corvane::testing::TypedAnswer> m_right; // one right answer per item
     std::unique_ptr<TForm1> m_window;
 };
 
@@ -90,14 +119,10 @@ T *Child(const QObject &window, const QString &name)
     return window.findChild<T *>(name);
 }
 
-// Types the text into the widget key by key, as a keyboard with the right layout would.
-void TypeText(QWidget *field, const QString &text);
+using tools::TypeOver;
+using tools::TypeText;
 
-// Types an item's expected answers into its fields, as a student would.
-void TypeAnswers(TForm1 &window, const AnswerItem &item);
-
-// Typed answers for a table row: "Edit18=x := x + i" entries, each field cleared first.
-using Typing = QList<QPair<QString, QString>>;
-void TypeInto(TForm1 &window, const Typing &typing);
+// Types the row's texts into its fields key by key, replacing what each held, as a student does.
+void TypeAnswer(TForm1 &window, const corvane::testing::TypedAnswer &row);
 
 } // namespace corvane::ui::testing

@@ -5,6 +5,7 @@
 #include "ui/widgets/answer_field.h"
 #include "ui/window/unit1.h"
 #include "variants/flowchart/flowchart_content.h"
+#include "variants/flowchart/tests/flowchart_expectations.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -44,10 +45,34 @@ Q_DECLARE_METATYPE(ShortPath)
 
 namespace {
 
-int TicksToTimeOut()
+// The quiz as its description gives it: the tick of the time-out, the fields and their limits.
+const corvane::ui::testing::WindowExpectations &Design()
 {
-    return Quiz.quiz.timeLimitMinutes * 60 + 1;
+    static const corvane::ui::testing::WindowExpectations design
+        = corvane::ui::testing::FlowchartWindowExpected();
+    return design;
 }
+
+constexpr struct {
+    const char *name;
+    State state;
+} States[] = {
+    {"editable", State::Editable},
+    {"locked by a correct answer", State::LockedByCorrectAnswer},
+    {"locked by the time-out", State::LockedByTimeOut},
+};
+
+// The ways into a short field, each with its row name.
+constexpr struct {
+    const char *name;
+    ShortPath path;
+} ShortPaths[] = {
+    {"typing", ShortPath::Typing},
+    {"paste", ShortPath::Paste},
+    {"drop", ShortPath::Drop},
+    {"input method", ShortPath::InputMethod},
+    {"accessible insert", ShortPath::AccessibleInsert},
+};
 
 AnswerField *FieldNamed(const TForm1 &window, const QString &name)
 {
@@ -347,25 +372,11 @@ const InputPath InputPaths[] = {
      .undoneByTheField = true},
 };
 
-const char *StateName(State state)
-{
-    switch (state) {
-    case State::Editable:
-        return "editable";
-    case State::LockedByCorrectAnswer:
-        return "locked by a correct answer";
-    case State::LockedByTimeOut:
-        return "locked by the time-out";
-    }
-    return "";
-}
-
 void AddStateRows()
 {
     QTest::addColumn<State>("state");
-    for (const State state :
-         {State::Editable, State::LockedByCorrectAnswer, State::LockedByTimeOut}) {
-        QTest::newRow(StateName(state)) << state;
+    for (const auto &state : States) {
+        QTest::newRow(state.name) << state.state;
     }
 }
 } // namespace
@@ -432,7 +443,7 @@ void FieldLock::lock(State state)
         QCOMPARE(m_window->correctCount(), 1);
         break;
     case State::LockedByTimeOut:
-        for (int tick = 0; tick < TicksToTimeOut(); ++tick) {
+        for (int tick = 0; tick < Design().ticksToTimeOut; ++tick) {
             m_window->Timer1Timer();
         }
         break;
@@ -444,9 +455,8 @@ void FieldLock::inputPaths_data()
     QTest::addColumn<int>("path");
     QTest::addColumn<State>("state");
     for (int path = 0; path < int(std::size(InputPaths)); ++path) {
-        for (const State state :
-             {State::Editable, State::LockedByCorrectAnswer, State::LockedByTimeOut}) {
-            QTest::addRow("%s, %s", InputPaths[path].name, StateName(state)) << path << state;
+        for (const auto &state : States) {
+            QTest::addRow("%s, %s", InputPaths[path].name, state.name) << path << state.state;
         }
     }
 }
@@ -548,20 +558,11 @@ void FieldLock::lockHidesAnOpenComposition()
 void FieldLock::shortFieldsKeepTheirLimit_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("limit");
     QTest::addColumn<ShortPath>("path");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("input");
 
-    const struct {
-        const char *name;
-        ShortPath path;
-    } paths[] = {
-        {"typing", ShortPath::Typing},
-        {"paste", ShortPath::Paste},
-        {"drop", ShortPath::Drop},
-        {"input method", ShortPath::InputMethod},
-        {"accessible insert", ShortPath::AccessibleInsert},
-    };
     const struct {
         const char *name;
         const char *before;
@@ -571,21 +572,20 @@ void FieldLock::shortFieldsKeepTheirLimit_data()
         {"letters into a full field", "zz", "abcd"},
         {"surrogate pairs into an empty field", "", "😀😀"},
     };
+    // The fields of one or two characters, as the page tables give them.
     int shortFields = 0;
-    for (const corvane::ui::Page &page : Quiz.pages) {
-        for (const corvane::ui::Control &control : page.controls) {
-            if (control.kind != corvane::ui::ControlKind::Field || control.maxLength < 1
-                || control.maxLength > 2) {
-                continue;
-            }
-            ++shortFields;
-            for (const auto &path : paths) {
-                for (const auto &input : inputs) {
-                    QTest::addRow("%s, %s, %s", control.name, path.name, input.name)
-                        << QString::fromLatin1(control.name) << path.path
-                        << QString::fromUtf8(input.before).left(control.maxLength)
-                        << QString::fromUtf8(input.input);
-                }
+    for (const corvane::ui::testing::DesignedControl &control : Design().controls) {
+        if (!control.name.startsWith(QLatin1String("Edit")) || control.maxLength < 1
+            || control.maxLength > 2) {
+            continue;
+        }
+        ++shortFields;
+        for (const auto &path : ShortPaths) {
+            for (const auto &input : inputs) {
+                QTest::addRow("%s, %s, %s", qPrintable(control.name), path.name, input.name)
+                    << control.name << control.maxLength << path.path
+                    << QString::fromUtf8(input.before).left(control.maxLength)
+                    << QString::fromUtf8(input.input);
             }
         }
     }
@@ -595,13 +595,13 @@ void FieldLock::shortFieldsKeepTheirLimit_data()
 void FieldLock::shortFieldsKeepTheirLimit()
 {
     QFETCH(QString, name);
+    QFETCH(int, limit);
     QFETCH(ShortPath, path);
     QFETCH(QString, before);
     QFETCH(QString, input);
     AnswerField *f = field(name);
     QVERIFY(f != nullptr);
-    const int limit = f->maxLength();
-    QVERIFY(limit <= 2);
+    QCOMPARE(f->maxLength(), limit);
     TypeText(f, before);
     QCOMPARE(f->text(), before);
     QApplication::clipboard()->setText(input);
@@ -622,11 +622,9 @@ void FieldLock::shortFieldsKeepTheirLimit()
 void FieldLock::halfSurrogatePairNeverMatchesNorBreaksTheField_data()
 {
     QTest::addColumn<ShortPath>("path");
-    QTest::newRow("typing") << ShortPath::Typing;
-    QTest::newRow("paste") << ShortPath::Paste;
-    QTest::newRow("drop") << ShortPath::Drop;
-    QTest::newRow("input method") << ShortPath::InputMethod;
-    QTest::newRow("accessible insert") << ShortPath::AccessibleInsert;
+    for (const auto &path : ShortPaths) {
+        QTest::newRow(path.name) << path.path;
+    }
 }
 
 // Edit1 takes two characters and expects ":=". A pair cut after the colon leaves a lone high

@@ -4,6 +4,7 @@
 #include "render/page_look.h"
 #include "tools/page_render.h"
 #include "tools/program_table.h"
+#include "ui/tests/pixels.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,17 +13,15 @@
 #include <QTest>
 
 #include <algorithm>
-#include <cstdlib>
 
 using corvane::tools::PageState;
+using corvane::ui::testing::ChannelTolerance;
+using corvane::ui::testing::SamePixel;
 
 Q_DECLARE_METATYPE(PageState)
 
 namespace {
 
-// Text edges may differ by a level or two where one build rounds a coordinate otherwise;
-// a moved control or a changed colour differs by far more, over hundreds of pixels.
-constexpr int ChannelTolerance = 8;
 constexpr int AllowedDifferentPixels = 0;
 
 struct Comparison {
@@ -40,10 +39,7 @@ Comparison Compare(const QImage &golden, const QImage &rendered)
         const auto *got = reinterpret_cast<const QRgb *>(rendered.constScanLine(y));
         auto *out = reinterpret_cast<QRgb *>(result.diff.scanLine(y));
         for (int x = 0; x < golden.width(); ++x) {
-            const bool same = std::abs(qRed(want[x]) - qRed(got[x])) <= ChannelTolerance
-                              && std::abs(qGreen(want[x]) - qGreen(got[x])) <= ChannelTolerance
-                              && std::abs(qBlue(want[x]) - qBlue(got[x])) <= ChannelTolerance;
-            if (same) {
+            if (SamePixel(want[x], got[x])) {
                 const int faded = 192 + qGray(want[x]) / 4;
                 out[x] = qRgb(faded, faded, faded);
             } else {

@@ -32,36 +32,32 @@ constexpr Control DefinitionPage[] = {
     Field("Edit4", {264, 99, 105, 25})
         .font(16)
         .navy()
-        .max(8)
+        .limited(AtMost<8>)
         .tab(0)
         .over(Definition, "конечная")
-        .described("не более 8 знаков")
         .named("Определение алгоритма, пропущенное слово 1 из 4: Алгоритм это пропуск "
                "последовательность действий"),
     Field("Edit5", {663, 126, 138, 25})
         .font(16)
         .navy()
-        .max(10)
+        .limited(AtMost<10>)
         .tab(1)
         .over(Definition, "начального")
-        .described("не более 10 знаков")
         .named("Определение алгоритма, пропущенное слово 2 из 4: объекта из пропуск состояния "
                "в конечное"),
     Field("Edit6", {607, 157, 89, 25})
         .font(16)
         .navy()
-        .max(6)
+        .limited(AtMost<6>)
         .tab(2)
         .over(Definition, "точных")
-        .described("не более 6 знаков")
         .named("Определение алгоритма, пропущенное слово 3 из 4: записанная с помощью пропуск"),
     Field("Edit7", {80, 184, 113, 25})
         .font(16)
         .navy()
-        .max(8)
+        .limited(AtMost<8>)
         .tab(3)
         .over(Definition, "понятных")
-        .described("не более 8 знаков")
         .named("Определение алгоритма, пропущенное слово 4 из 4: пропуск исполнителю команд"),
     Confirmation("Label13", {368, 352, 131, 23}, EnteredRight, 19),
 };
@@ -72,20 +68,12 @@ constexpr Control DefinitionPage[] = {
 constexpr Control ElementsPage[] = {
     Label("Label5", {44, 63, 293, 19}, AssignmentQuestion, 16).keepSize(),
     Confirmation("Label8", {523, 64, 46, 18}, Right, 15),
-    Field("Edit1", {368, 66, 121, 19})
-        .max(2)
-        .tab(0)
-        .described("не более 2 знаков")
-        .named(AssignmentQuestion),
+    Field("Edit1", {368, 66, 121, 19}).limited(AtMost<2>).tab(0).named(AssignmentQuestion),
     Label("Label6", {44, 111, 234, 19}, EmptyQuestion, 16),
     Confirmation("Label9", {523, 112, 46, 18}, Right, 15),
-    Field("Edit2", {368, 114, 121, 19}).max(1).tab(1).described(OneSign).named(EmptyQuestion),
+    Field("Edit2", {368, 114, 121, 19}).limited(AtMost<1>).tab(1).named(EmptyQuestion),
     Label("Label7", {44, 159, 217, 19}, IntegerQuestion, 16).named(IntegerQuestionSaid),
-    Field("Edit3", {368, 162, 121, 19})
-        .max(7)
-        .tab(2)
-        .described(AtMostSeven)
-        .named(IntegerQuestionSaid),
+    Field("Edit3", {368, 162, 121, 19}).limited(AtMost<7>).tab(2).named(IntegerQuestionSaid),
     Confirmation("Label10", {523, 163, 46, 18}, Right, 15),
 };
 
@@ -98,36 +86,32 @@ constexpr Control ListingPage[] = {
     Label("Label16", {98, 109, 118, 23}, "uses  SysUtils;", 19),
     Field("Edit8", {188, 135, 77, 29})
         .font(19)
-        .max(8)
+        .limited(AtMost<8>)
         .tab(0)
         .initially("Intajer")
-        .described("не более 8 знаков")
         .named("Исправьте ошибки в алгоритме, строка 3: var a, b : пропуск"),
     Label("Label17", {98, 138, 84, 23}, "var a, b : ", 19),
     Label("Label18", {80, 167, 53, 23}, "begin", 19).inBold(),
     Label("Label19", {98, 196, 100, 23}, "ReadLn (a);", 19),
     Field("Edit9", {177, 223, 21, 29})
         .font(19)
-        .max(1)
+        .limited(AtMost<1>)
         .tab(1)
         .initially("v")
-        .described(OneSign)
         .named("Исправьте ошибки в алгоритме, строка 6: ReadLn (пропуск);"),
     Label("Label20", {98, 225, 120, 23}, "ReadLn (     );", 19),
     Field("Edit10", {324, 252, 42, 29})
         .font(19)
-        .max(4)
+        .limited(AtMost<4>)
         .tab(2)
         .initially("elce")
-        .described("не более 4 знаков")
         .named("Исправьте ошибки в алгоритме, строка 7: if a<b then WriteLn('a<b') пропуск "
                "WriteLn('a>b');"),
     Label("Label21", {98, 254, 410, 23}, "if a<b then WriteLn('a<b')         WriteLn('a>b'); ", 19),
     Field("Edit11", {166, 281, 16, 29})
         .font(19)
-        .max(1)
+        .limited(AtMost<1>)
         .tab(3)
-        .described(OneSign)
         .named("Исправьте ошибки в алгоритме, строка 8: ReadLn пропуск"),
     Label("Label22", {98, 283, 69, 23}, "ReadLn ", 19),
     Label("Label23", {80, 312, 41, 23}, "end.", 19).inBold(),

@@ -84,9 +84,8 @@ constexpr Control ProgramPage[] = {
         .named("Строка программы для блока 8 блок-схемы"),
     Field("Edit21", {773, 510, 41, 25})
         .font(16)
-        .max(2)
+        .limited(AtMost<2>)
         .tab(8)
-        .described(AtMostTwo)
         .named("Результат исполнения алгоритма"),
     Confirmation("Label38", {764, 541, 58, 23}, Right, 19),
     Field("Edit20", {376, 545, 180, 25})
@@ -105,46 +104,38 @@ constexpr const char *TimesQuestionSaid = "Запишите математиче
 constexpr Control InstructionPage[] = {
     Confirmation("Label8", {563, 61, 46, 18}, Right, 15),
     Label("Label5", {44, 63, 293, 19}, AssignmentQuestion, 16).keepSize(),
-    Field("Edit1", {408, 63, 121, 19}).max(2).tab(0).described(AtMostTwo).named(AssignmentQuestion),
+    Field("Edit1", {408, 63, 121, 19}).limited(AtMost<2>).tab(0).named(AssignmentQuestion),
     Confirmation("Label9", {563, 109, 46, 18}, Right, 15),
     Label("Label6", {44, 111, 234, 19}, EmptyQuestion, 16),
-    Field("Edit2", {408, 111, 121, 19}).max(1).tab(1).described(OneSign).named(EmptyQuestion),
+    Field("Edit2", {408, 111, 121, 19}).limited(AtMost<1>).tab(1).named(EmptyQuestion),
     Label("Label7", {44, 159, 217, 19}, IntegerQuestion, 16).named(IntegerQuestionSaid),
-    Field("Edit3", {408, 159, 121, 19})
-        .max(7)
-        .tab(2)
-        .described(AtMostSeven)
-        .named(IntegerQuestionSaid),
+    Field("Edit3", {408, 159, 121, 19}).limited(AtMost<7>).tab(2).named(IntegerQuestionSaid),
     Confirmation("Label10", {563, 160, 46, 18}, Right, 15),
     Label("Label14", {44, 207, 332, 19}, TimesQuestion, 16).named(TimesQuestionSaid),
-    Field("Edit4", {408, 207, 121, 19}).max(1).tab(3).described(OneSign).named(TimesQuestionSaid),
+    Field("Edit4", {408, 207, 121, 19}).limited(AtMost<1>).tab(3).named(TimesQuestionSaid),
     Confirmation("Label11", {563, 208, 46, 18}, Right, 15),
     Confirmation("Label15", {723, 309, 46, 18}, Right, 15),
     Label("Label16", {44, 311, 213, 19}, "Запишите инструкцию цикла", 16),
     // The loop row reads: field, "i", field, "1", field, "5", field, "WriteLn (i);". Heard one
     // at a time, each gap is named by the texts around it.
     Field("Edit5", {408, 311, 41, 19})
-        .max(3)
+        .limited(AtMost<3>)
         .tab(4)
-        .described("не более 3 знаков")
         .named("Запишите инструкцию цикла, пропуск 1 из 4, перед i"),
     Label("Label17", {455, 311, 4, 19}, "i", 16),
     Field("Edit6", {465, 311, 24, 19})
-        .max(2)
+        .limited(AtMost<2>)
         .tab(5)
-        .described(AtMostTwo)
         .named("Запишите инструкцию цикла, пропуск 2 из 4, между i и 1"),
     Label("Label18", {495, 311, 9, 19}, "1", 16),
     Field("Edit7", {510, 311, 24, 19})
-        .max(2)
+        .limited(AtMost<2>)
         .tab(6)
-        .described(AtMostTwo)
         .named("Запишите инструкцию цикла, пропуск 3 из 4, между 1 и 5"),
     Label("Label19", {543, 311, 9, 19}, "5", 16),
     Field("Edit8", {563, 311, 24, 19})
-        .max(2)
+        .limited(AtMost<2>)
         .tab(7)
-        .described(AtMostTwo)
         .named("Запишите инструкцию цикла, пропуск 4 из 4, между 5 и WriteLn (i);"),
     Label("Label20", {593, 311, 81, 19}, "WriteLn (i);", 16),
 };

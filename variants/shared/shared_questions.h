@@ -6,6 +6,7 @@
 // page is the same. Texts are UTF-8, as in the rest of the content. Their answers are in
 // shared_key.h.
 #include "ui/layout/quiz_layout.h"
+#include "variants/shared/field_limits.h"
 
 #include <array>
 #include <cstddef>
@@ -16,12 +17,6 @@ using ui::Control;
 
 inline constexpr const char *Right = "ВЕРНО";
 inline constexpr const char *EnteredRight = "Введено верно";
-
-// Said with a field's name, so a screen reader also tells how much the field takes.
-inline constexpr const char *OneDigit = "одна цифра";
-inline constexpr const char *OneSign = "один знак";
-inline constexpr const char *AtMostTwo = "не более 2 знаков";
-inline constexpr const char *AtMostSeven = "не более 7 знаков";
 
 // The basic instructions: each field is named after the question beside it. Where the shown
 // text would be heard otherwise than it reads (quotation marks read out, a short word in
@@ -103,9 +98,8 @@ constexpr std::array<Control, 14> PropertiesPageWith(const std::array<PropertyRo
         const int top = FieldTops[row];
         page[next++] = Field(property.field, {90, top, 16, 29})
                            .font(19)
-                           .max(1)
+                           .limited(OneDigit)
                            .tab(property.tabOrder)
-                           .described(OneDigit)
                            .named(property.fieldName);
         page[next++]
             = Label(property.label, {112, top + LabelBelowFieldTop, property.labelWidth, 19},

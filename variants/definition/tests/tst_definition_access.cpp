@@ -1,11 +1,10 @@
-#include "ui/fonts/built_in_fonts.h"
 #include "ui/tests/quiz_access_checks.h"
+#include "ui/tests/quiz_test_main.h"
 #include "ui/window/unit1.h"
 #include "variants/definition/definition_content.h"
 #include "variants/definition/tests/definition_expectations.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -57,6 +56,7 @@ AccessExpectations Expected()
     e.ticksToTimeOut = window.ticksToTimeOut;
     // 3 right items take the grade from "2" to "2+".
     e.countChangingTheGrade = 3;
+    e.answers = window.answers;
     e.gradeSaidThen = "2 с плюсом";
     return e;
 }
@@ -88,13 +88,9 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    corvane::ui::LoadBuiltInFonts();
-    QuizAccessChecks checks(corvane::definition::Content, Expected());
-    DefinitionAccess definition;
-    return QTest::qExec(&checks, argc, argv) | QTest::qExec(&definition, argc, argv);
-}
+const TestProgram corvane::ui::testing::ThisTestProgram{.make = [] {
+    return Tests(std::make_unique<QuizAccessChecks>(corvane::definition::Content, Expected()),
+                 std::make_unique<DefinitionAccess>());
+}};
 
 #include "tst_definition_access.moc"

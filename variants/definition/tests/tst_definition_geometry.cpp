@@ -2,12 +2,11 @@
 // the listing lines leave for them, and every confirmation beside or below its fields without
 // covering one. (The definition's fields over their words: tst_definition_window and
 // tst_definition_scale.)
-#include "ui/fonts/built_in_fonts.h"
 #include "ui/tests/layout_relations.h"
+#include "ui/tests/quiz_test_main.h"
 #include "ui/window/unit1.h"
 #include "variants/definition/definition_content.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -18,11 +17,6 @@ namespace {
 
 constexpr double LevelPx = 4.0;
 constexpr int SlackPx = 1; // a field's border may touch the glyph beside the gap
-
-double Middle(const QRect &r)
-{
-    return r.top() + r.height() / 2.0;
-}
 
 } // namespace
 
@@ -99,42 +93,28 @@ private slots:
                  qPrintable(QStringLiteral("%1 is not level with %2").arg(field, line)));
     }
 
-    void confirmationsBesideTheirFields_data()
-    {
-        QTest::addColumn<QString>("confirmation");
-        QTest::addColumn<QStringList>("fields");
-        QTest::addColumn<bool>("below");
-        QTest::newRow("Label8") << "Label8" << QStringList{"Edit1"} << false;
-        QTest::newRow("Label9") << "Label9" << QStringList{"Edit2"} << false;
-        QTest::newRow("Label10") << "Label10" << QStringList{"Edit3"} << false;
-        QTest::newRow("Label13") << "Label13" << QStringList{"Edit4", "Edit5", "Edit6", "Edit7"}
-                                 << true;
-        QTest::newRow("Label24") << "Label24" << QStringList{"Edit8", "Edit9", "Edit10", "Edit11"}
-                                 << true;
-        QTest::newRow("Label34") << "Label34" << QStringList{"Edit12", "Edit13", "Edit14", "Edit15"}
-                                 << true;
-    }
-
-    void confirmationsBesideTheirFields()
-    {
-        QFETCH(QString, confirmation);
-        QFETCH(QStringList, fields);
-        QFETCH(bool, below);
-        const QString problem = below ? BelowProblem(*m_window, confirmation, fields)
-                                      : BesideProblem(*m_window, confirmation, fields.first());
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    }
-
 private:
     std::unique_ptr<TForm1> m_window;
 };
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    corvane::ui::LoadBuiltInFonts();
-    DefinitionGeometry geometry;
-    return QTest::qExec(&geometry, argc, argv);
-}
+// The elements' confirmations to the right of their fields; the three four-field items' below
+// all four.
+namespace {
+
+const QList<ConfirmationPlace> Places = {
+    {"Label8", {"Edit1"}},
+    {"Label9", {"Edit2"}},
+    {"Label10", {"Edit3"}},
+    {"Label13", {"Edit4", "Edit5", "Edit6", "Edit7"}, true},
+    {"Label24", {"Edit8", "Edit9", "Edit10", "Edit11"}, true},
+    {"Label34", {"Edit12", "Edit13", "Edit14", "Edit15"}, true},
+};
+
+} // namespace
+
+const TestProgram corvane::ui::testing::ThisTestProgram{.make = [] {
+    return Tests(std::make_unique<DefinitionGeometry>(),
+                 std::make_unique<ConfirmationPlaces>(corvane::definition::Content, Places));
+}};
 
 #include "tst_definition_geometry.moc"

@@ -1,14 +1,9 @@
-#include "ui/fonts/built_in_fonts.h"
 #include "ui/tests/quiz_scale_checks.h"
+#include "ui/tests/quiz_test_main.h"
 #include "variants/definition/definition_content.h"
 
-#include <QApplication>
-#include <QTest>
+using namespace corvane::ui::testing;
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    corvane::ui::LoadBuiltInFonts();
-    corvane::ui::testing::QuizScaleChecks checks(corvane::definition::Content);
-    return QTest::qExec(&checks, argc, argv);
-}
+const TestProgram corvane::ui::testing::ThisTestProgram{
+    .make = [] { return Tests(std::make_unique<QuizScaleChecks>(corvane::definition::Content)); },
+};

@@ -1,10 +1,10 @@
 #include "ui/fonts/built_in_fonts.h"
+#include "ui/tests/quiz_test_main.h"
 #include "ui/tests/quiz_window_checks.h"
 #include "ui/window/unit1.h"
 #include "variants/definition/definition_content.h"
 #include "variants/definition/tests/definition_expectations.h"
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,56 +118,6 @@ private slots:
         }
     }
 
-    void typedAnswer_data()
-    {
-        QTest::addColumn<Typing>("typing");
-        QTest::addColumn<QString>("confirmation");
-        QTest::addColumn<bool>("counted");
-
-        const Typing words{{"Edit4", "конечная"},
-                           {"Edit5", "начального"},
-                           {"Edit6", "точных"},
-                           {"Edit7", "понятных"}};
-        QTest::newRow("definition words") << words << "Label13" << true;
-        Typing capital = words;
-        capital[0].second = "Конечная";
-        QTest::newRow("definition word with capital") << capital << "Label13" << false;
-        Typing latin = words;
-        latin[2].second = "тoчных"; // Latin o
-        QTest::newRow("definition word with Latin o") << latin << "Label13" << false;
-
-        QTest::newRow("listing corrected")
-            << Typing{{"Edit8", "Integer;"}, {"Edit9", "B"}, {"Edit10", "Else"}, {"Edit11", ";"}}
-            << "Label24" << true;
-        QTest::newRow("listing in capitals")
-            << Typing{{"Edit8", "INTEGER;"}, {"Edit9", "b"}, {"Edit10", "ELSE"}, {"Edit11", ";"}}
-            << "Label24" << true;
-        QTest::newRow("listing type without semicolon")
-            << Typing{{"Edit8", "integer"}, {"Edit9", "b"}, {"Edit10", "else"}, {"Edit11", ";"}}
-            << "Label24" << false;
-        QTest::newRow("listing type spaced, cut at eight")
-            << Typing{{"Edit8", " integer;"}, {"Edit9", "b"}, {"Edit10", "else"}, {"Edit11", ";"}}
-            << "Label24" << false;
-        QTest::newRow("listing as prefilled") << Typing{} << "Label24" << false;
-        QTest::newRow("properties")
-            << Typing{{"Edit12", "2"}, {"Edit13", "3"}, {"Edit14", "4"}, {"Edit15", "1"}}
-            << "Label34" << true;
-    }
-
-    void typedAnswer()
-    {
-        QFETCH(Typing, typing);
-        QFETCH(QString, confirmation);
-        QFETCH(bool, counted);
-        TForm1 window(corvane::definition::Content);
-        window.finishBuilding();
-        TypeInto(window, typing);
-        window.Timer2Timer();
-        QCOMPARE(window.correctCount(), counted ? 1 : 0);
-        QCOMPARE(window.findChild<QLabel *>(confirmation)->isHidden(), !counted);
-        QCOMPARE(window.findChild<QLabel *>("Label4")->text(), QStringLiteral("2"));
-    }
-
     void prefilledTextsAreWrong()
     {
         TForm1 window(corvane::definition::Content);
@@ -186,13 +136,10 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    corvane::ui::LoadBuiltInFonts();
-    QuizWindowChecks checks(corvane::definition::Content, DefinitionWindowExpected());
-    DefinitionWords words;
-    return QTest::qExec(&checks, argc, argv) | QTest::qExec(&words, argc, argv);
-}
+const TestProgram corvane::ui::testing::ThisTestProgram{.make = [] {
+    return Tests(std::make_unique<QuizWindowChecks>(corvane::definition::Content,
+                                                    DefinitionWindowExpected()),
+                 std::make_unique<DefinitionWords>());
+}};
 
 #include "tst_definition_window.moc"

@@ -1,10 +1,7 @@
-#include "ui/fonts/built_in_fonts.h"
 #include "ui/tests/quiz_access_checks.h"
+#include "ui/tests/quiz_test_main.h"
 #include "variants/flowchart/flowchart_content.h"
 #include "variants/flowchart/tests/flowchart_expectations.h"
-
-#include <QApplication>
-#include <QTest>
 
 using namespace corvane::ui::testing;
 
@@ -80,16 +77,17 @@ AccessExpectations Expected()
     e.ticksToTimeOut = window.ticksToTimeOut;
     // 4 right items take the grade from "2" to "3-".
     e.countChangingTheGrade = 4;
+    e.answers = window.answers;
     e.gradeSaidThen = "3 с минусом";
     return e;
 }
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    corvane::ui::LoadBuiltInFonts();
-    QuizAccessChecks checks(corvane::flowchart::Content, Expected());
-    return QTest::qExec(&checks, argc, argv);
-}
+const TestProgram corvane::ui::testing::ThisTestProgram{
+    .make =
+        [] {
+            return Tests(
+                std::make_unique<QuizAccessChecks>(corvane::flowchart::Content, Expected()));
+        },
+};

@@ -3,61 +3,22 @@
 // Either way what the student sees must be the drawing itself, pixel for pixel.
 #include "render/page_look.h"
 #include "ui/fonts/built_in_fonts.h"
+#include "ui/tests/pixels.h"
 #include "ui/window/unit1.h"
 #include "variants/flowchart/flowchart_content.h"
-#include "variants/flowchart/flowchart_picture.h"
+#include "variants/flowchart/tests/drawn_flowchart.h"
 
 #include <QApplication>
-#include <QPainter>
 #include <QTest>
 
-#include <cstdlib>
+using corvane::flowchart::testing::DrawnFlowchart;
+using corvane::ui::testing::DifferingPixels;
+using corvane::ui::testing::InkPixels;
 
 namespace {
 
 constexpr int Width = 324; // the picture's size on page 1
 constexpr int Height = 533;
-constexpr int ChannelTolerance = 8; // as for the golden pages
-
-QImage Drawing(int scale = 1)
-{
-    QImage image(Width * scale, Height * scale, QImage::Format_RGB32);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    corvane::flowchart::PaintFlowchart(painter);
-    return image;
-}
-
-int DifferingPixels(const QImage &a, const QImage &b)
-{
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) > ChannelTolerance
-                || std::abs(qGreen(p) - qGreen(q)) > ChannelTolerance
-                || std::abs(qBlue(p) - qBlue(q)) > ChannelTolerance) {
-                ++differing;
-            }
-        }
-    }
-    return differing;
-}
-
-int InkPixels(const QImage &image)
-{
-    int ink = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
-        }
-    }
-    return ink;
-}
 
 } // namespace
 
@@ -78,7 +39,7 @@ private slots:
         QCOMPARE(shown.size(), QSize(Width, Height));
 
         LoadFontsOnce();
-        const QImage drawn = Drawing();
+        const QImage drawn = DrawnFlowchart();
         // Lines, arrowheads and every block text: thousands of dark pixels.
         QVERIFY2(InkPixels(drawn) > 4000, "the drawing came out nearly blank");
         QCOMPARE(DifferingPixels(shown, drawn), 0);
@@ -103,7 +64,7 @@ private slots:
         shown.setDevicePixelRatio(scale);
         shown.fill(Qt::black);
         picture->render(&shown);
-        QCOMPARE(DifferingPixels(shown, Drawing(scale)), 0);
+        QCOMPARE(DifferingPixels(shown, DrawnFlowchart(scale)), 0);
     }
 
 private:

@@ -1,12 +1,11 @@
 // Relations of page 1's layout that hold for any right one: each answer field level with the
 // flowchart block whose line it asks for, as the picture is drawn, the result box in its frame,
 // and every confirmation beside (or below) its fields without covering one.
-#include "ui/fonts/built_in_fonts.h"
 #include "ui/tests/layout_relations.h"
+#include "ui/tests/quiz_test_main.h"
 #include "ui/window/unit1.h"
 #include "variants/flowchart/flowchart_content.h"
 
-#include <QApplication>
 #include <QTest>
 
 #include <algorithm>
@@ -87,11 +86,6 @@ std::vector<QRect> EnclosedRegions(const QImage &picture)
     return regions;
 }
 
-double Middle(const QRect &r)
-{
-    return r.top() + r.height() / 2.0;
-}
-
 } // namespace
 
 class FlowchartGeometry : public QObject
@@ -162,50 +156,37 @@ private slots:
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
-    void confirmationsBesideTheirFields_data()
-    {
-        QTest::addColumn<QString>("confirmation");
-        QTest::addColumn<QStringList>("fields");
-        QTest::addColumn<bool>("below");
-        const struct {
-            const char *confirmation;
-            const char *field;
-        } beside[] = {
-            {"Label13", "Edit9"},  {"Label21", "Edit10"}, {"Label22", "Edit11"},
-            {"Label23", "Edit16"}, {"Label24", "Edit17"}, {"Label35", "Edit18"},
-            {"Label36", "Edit19"}, {"Label37", "Edit20"}, {"Label8", "Edit1"},
-            {"Label9", "Edit2"},   {"Label10", "Edit3"},  {"Label11", "Edit4"},
-            {"Label15", "Edit8"},
-        };
-        for (const auto &row : beside) {
-            QTest::newRow(row.confirmation)
-                << QString::fromLatin1(row.confirmation) << QStringList{row.field} << false;
-        }
-        QTest::newRow("Label38") << "Label38" << QStringList{"Edit21"} << true;
-        QTest::newRow("Label34") << "Label34" << QStringList{"Edit12", "Edit13", "Edit14", "Edit15"}
-                                 << true;
-    }
-
-    void confirmationsBesideTheirFields()
-    {
-        QFETCH(QString, confirmation);
-        QFETCH(QStringList, fields);
-        QFETCH(bool, below);
-        const QString problem = below ? BelowProblem(*m_window, confirmation, fields)
-                                      : BesideProblem(*m_window, confirmation, fields.first());
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    }
-
 private:
     std::unique_ptr<TForm1> m_window;
 };
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    corvane::ui::LoadBuiltInFonts();
-    FlowchartGeometry geometry;
-    return QTest::qExec(&geometry, argc, argv);
-}
+// Each wide field's confirmation to its right; the result's below it in the frame, and the
+// properties' below all four of their fields.
+namespace {
+
+const QList<ConfirmationPlace> Places = {
+    {"Label13", {"Edit9"}},
+    {"Label21", {"Edit10"}},
+    {"Label22", {"Edit11"}},
+    {"Label23", {"Edit16"}},
+    {"Label24", {"Edit17"}},
+    {"Label35", {"Edit18"}},
+    {"Label36", {"Edit19"}},
+    {"Label37", {"Edit20"}},
+    {"Label8", {"Edit1"}},
+    {"Label9", {"Edit2"}},
+    {"Label10", {"Edit3"}},
+    {"Label11", {"Edit4"}},
+    {"Label15", {"Edit8"}},
+    {"Label38", {"Edit21"}, true},
+    {"Label34", {"Edit12", "Edit13", "Edit14", "Edit15"}, true},
+};
+
+} // namespace
+
+const TestProgram corvane::ui::testing::ThisTestProgram{.make = [] {
+    return Tests(std::make_unique<FlowchartGeometry>(),
+                 std::make_unique<ConfirmationPlaces>(corvane::flowchart::Content, Places));
+}};
 
 #include "tst_flowchart_geometry.moc"

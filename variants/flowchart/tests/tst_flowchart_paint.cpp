@@ -1,21 +1,16 @@
-#include "render/page_look.h"
-#include "ui/fonts/built_in_fonts.h"
 #include "ui/tests/quiz_paint_checks.h"
+#include "ui/tests/quiz_test_main.h"
 #include "variants/flowchart/flowchart_content.h"
 #include "variants/flowchart/tests/flowchart_expectations.h"
 
-#include <QApplication>
-#include <QTest>
-
 using namespace corvane::ui::testing;
 
-int main(int argc, char *argv[])
-{
-    // Fixed font rendering: a desktop's subpixel antialiasing would fringe every glyph with
-    // colours of its own.
-    corvane::render::PreparePageRendering();
-    QApplication app(argc, argv);
-    corvane::ui::LoadBuiltInFonts();
-    QuizPaintChecks checks(corvane::flowchart::Content, FlowchartPaintExpected());
-    return QTest::qExec(&checks, argc, argv);
-}
+// Colours are judged in the page pictures' font rendering.
+const TestProgram corvane::ui::testing::ThisTestProgram{
+    .make =
+        [] {
+            return Tests(std::make_unique<QuizPaintChecks>(corvane::flowchart::Content,
+                                                           FlowchartPaintExpected()));
+        },
+    .pageFontRendering = true,
+};

@@ -1,14 +1,14 @@
 #include "ui/fonts/built_in_fonts.h"
+#include "ui/tests/pixels.h"
 #include "variants/flowchart/flowchart_picture.h"
 #include "variants/flowchart/tests/block_edge.h"
+#include "variants/flowchart/tests/drawn_flowchart.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QTest>
 
 #include <vector>
 
-using corvane::flowchart::PaintFlowchart;
 using corvane::flowchart::PictureHeight;
 using corvane::flowchart::PictureWidth;
 using namespace corvane::flowchart::testing;
@@ -38,22 +38,10 @@ qreal CentreOf(int fieldTop)
     return fieldTop - PictureTop + FieldHeight / 2.0;
 }
 
-QImage Render(int scale, Qt::GlobalColor background)
-{
-    QImage image(PictureWidth * scale, PictureHeight * scale, QImage::Format_RGB32);
-    image.setDevicePixelRatio(scale);
-    image.fill(background);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    PaintFlowchart(painter);
-    return image;
-}
-
 const QImage &Picture(int scale)
 {
-    static const QImage single = Render(1, Qt::white);
-    static const QImage doubled = Render(2, Qt::white);
+    static const QImage single = DrawnFlowchart(1);
+    static const QImage doubled = DrawnFlowchart(2);
     return scale == 1 ? single : doubled;
 }
 
@@ -66,13 +54,9 @@ int GreyAt(const QImage &image, int x, int y)
 int InkIn(const QImage &image, qreal left, qreal top, qreal right, qreal bottom)
 {
     const int scale = int(image.devicePixelRatio());
-    int ink = 0;
-    for (int y = int(top * scale); y < int(bottom * scale); ++y) {
-        for (int x = int(left * scale); x < int(right * scale); ++x) {
-            ink += GreyAt(image, x, y) < DarkGrey ? 1 : 0;
-        }
-    }
-    return ink;
+    const QPoint from(int(left * scale), int(top * scale));
+    const QPoint to(int(right * scale), int(bottom * scale));
+    return corvane::ui::testing::InkPixels(image, QRect(from, to - QPoint(1, 1)));
 }
 
 struct Run {
@@ -280,7 +264,7 @@ void TestFlowchartPicture::horizontalEdgesSharpAtDoubleScale()
 void TestFlowchartPicture::paintsItsOwnBackground()
 {
     // The picture's widget does not clear itself before painting.
-    const QImage image = Render(1, Qt::darkGray);
+    const QImage image = DrawnFlowchart(1, Qt::darkGray);
     for (const QPoint corner :
          {QPoint(0, 0), QPoint(PictureWidth - 1, 0), QPoint(0, PictureHeight - 1),
           QPoint(PictureWidth - 1, PictureHeight - 1)}) {

@@ -1,10 +1,9 @@
-#include "ui/fonts/built_in_fonts.h"
 #include "ui/tests/quiz_scale_checks.h"
+#include "ui/tests/quiz_test_main.h"
 #include "ui/window/unit1.h"
 #include "variants/flowchart/flowchart_content.h"
 #include "variants/flowchart/tests/block_edge.h"
 
-#include <QApplication>
 #include <QTest>
 
 #include <cmath>
@@ -76,13 +75,9 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    corvane::ui::LoadBuiltInFonts();
-    QuizScaleChecks checks(corvane::flowchart::Content);
-    FlowchartPictureAtScale picture;
-    return QTest::qExec(&checks, argc, argv) | QTest::qExec(&picture, argc, argv);
-}
+const TestProgram corvane::ui::testing::ThisTestProgram{.make = [] {
+    return Tests(std::make_unique<QuizScaleChecks>(corvane::flowchart::Content),
+                 std::make_unique<FlowchartPictureAtScale>());
+}};
 
 #include "tst_flowchart_scale.moc"
