@@ -2,10 +2,16 @@
 
 #include "bench/launch_clock.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMetaObject>
 #include <QObject>
+#include <QStringList>
+#include <QTabBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -13,7 +19,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <unistd.h>
+#include <utility>
 
 namespace corvane::bench {
 namespace {
@@ -67,6 +75,42 @@ void RunOutTheClock(QWidget &window)
     }
 }
 
+// Only widgets that draw text of their own count: pages, frames and pictures inherit the
+// window's font but draw none of it, and a hidden widget is not in the frame.
+bool DrawsText(const QWidget &widget)
+{
+    if (!widget.isVisible()) {
+        return false;
+    }
+    if (const auto *label = qobject_cast<const QLabel *>(&widget)) {
+        return !label->text().isEmpty();
+    }
+    if (const auto *button = qobject_cast<const QAbstractButton *>(&widget)) {
+        return !button->text().isEmpty();
+    }
+    // An empty line edit still lays out a line in its font for the cursor.
+    return qobject_cast<const QLineEdit *>(&widget) != nullptr
+           || qobject_cast<const QTabBar *>(&widget) != nullptr;
+}
+
+// "11,16,19,19b": the pixel sizes and weights of the fonts the frame draws text in, as the
+// font database resolved them.
+QByteArray FontsShown(const QWidget &window)
+{
+    std::set<std::pair<int, bool>> fonts;
+    for (const QWidget *widget : window.findChildren<QWidget *>()) {
+        if (DrawsText(*widget)) {
+            const QFontInfo info(widget->font());
+            fonts.emplace(info.pixelSize(), info.bold());
+        }
+    }
+    QStringList list;
+    for (const auto &[pixelSize, bold] : fonts) {
+        list.append(QString::number(pixelSize) + (bold ? QStringLiteral("b") : QString()));
+    }
+    return list.join(QLatin1Char(',')).toLatin1();
+}
+
 class FirstFrameWatcher : public QObject
 {
 public:
@@ -93,6 +137,9 @@ private:
         const long long started = LaunchTimeNs();
         if (started > 0) {
             std::printf("first_frame_us=%lld\n", (MonotonicNs() - started) / 1000);
+        }
+        if (EnvironmentNumber(FontsVariable) != 0) {
+            std::printf("first_frame_fonts=%s\n", FontsShown(window).constData());
         }
         const int idleSeconds = EnvironmentNumber(IdleVariable);
         if (idleSeconds <= 0) {

@@ -16,10 +16,15 @@
 //   CORVANE_BENCH_TIMED_OUT=1    before the idle period, run the window's countdown handler
 //                                ("Timer1Timer") until its timer "Timer1" stops: the quiz's
 //                                time is over, as after a real run.
+//   CORVANE_BENCH_FONTS=1        also print "first_frame_fonts=<list>": each pixel size and
+//                                weight the frame draws text in, smallest first, comma-separated,
+//                                "b" after a bold one ("11,16,19,19b"). The same-size yardstick
+//                                is built from this list.
 
 namespace corvane::bench {
 
 inline constexpr const char *IdleVariable = "CORVANE_BENCH_IDLE";
 inline constexpr const char *TimedOutVariable = "CORVANE_BENCH_TIMED_OUT";
+inline constexpr const char *FontsVariable = "CORVANE_BENCH_FONTS";
 
 } // namespace corvane::bench

@@ -202,7 +202,7 @@ struct QuizContent {
     std::span<const Page> pages;
     BarLayout bar;
     PicturePainter paintPicture = nullptr;
-    // The same picture at 100 % as a resource of 8-bit grey pixels, drawn from paintPicture at
+    // The same picture at 100 % as a resource of 32-bit RGB pixels, drawn from paintPicture at
     // build time: shown at that scale, it spares the first frame the picture's typeface and
     // text layout. nullptr: paintPicture draws at every scale.
     const char *pictureBitmap = nullptr;

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QRegularExpression>
@@ -59,6 +60,32 @@ std::unique_ptr<TForm1> ShownWindow(const QuizContent &content, Shown shown)
     window->show();
     return window;
 }
+
+// How many answer fields a window holds when it paints for the first time.
+class FieldsAtFirstPaint : public QObject
+{
+public:
+    explicit FieldsAtFirstPaint(QWidget &window)
+        : m_window(window)
+    {
+        window.installEventFilter(this);
+    }
+
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::Paint && m_count < 0) {
+            m_count = static_cast<int>(m_window.findChildren<AnswerField *>().size());
+        }
+        return false;
+    }
+
+private:
+    QWidget &m_window;
+    int m_count = -1;
+};
 
 QImage PageImage(TForm1 &window, int page)
 {
@@ -544,6 +571,20 @@ void QuizWindowChecks::shippedBuildShowsTheSamePages()
     QVERIFY(!whole.isNull());
     QCOMPARE(shipped.size(), whole.size());
     QVERIFY(shipped == whole);
+}
+
+// The first frame shows only the first page: the pages not shown wait until it is out, however
+// the window is shown (a page coming into view is watched, the first one too).
+void QuizWindowChecks::shippedBuildDrawsTheFirstFrameBeforeTheOtherPages()
+{
+    m_window.reset();
+    TForm1 window(m_content);
+    const FieldsAtFirstPaint fields(window);
+    QSignalSpy shown(&window, &TForm1::firstFrameShown);
+    window.show();
+    QVERIFY(shown.wait());
+    QCOMPARE(fields.count(), m_expected.tabOrders.first().size());
+    QCOMPARE(window.findChildren<AnswerField *>().size(), m_expected.fieldCount);
 }
 
 // A tab click before the first frame shows a page not built yet: the focus must still move

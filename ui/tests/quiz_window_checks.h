@@ -96,6 +96,7 @@ private slots:
     void lockedFieldRefusesEditing();
     void shippedBuildShowsTheSamePages_data();
     void shippedBuildShowsTheSamePages();
+    void shippedBuildDrawsTheFirstFrameBeforeTheOtherPages();
     void shippedBuildPageSwitchedToEarlyTakesTheFocus();
     void shippedBuildStacksTheControlsInTheSameOrder();
     void shippedBuildHasEveryFieldForTheFirstTimer_data();

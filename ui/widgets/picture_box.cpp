@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QResource>
 
+#include <cstdint>
+
 namespace corvane::ui {
 namespace {
 
@@ -12,13 +14,16 @@ QImage BitmapFrom(const char *resourcePath, QSize size)
         return {};
     }
     const QResource resource(QString::fromLatin1(resourcePath));
-    const qint64 rowBytes = size.width();
+    const qint64 rowBytes = qint64(sizeof(std::uint32_t)) * size.width();
+    // QImage reads 32-bit pixels in place only from 32-bit aligned bytes.
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression
-        || resource.size() != rowBytes * size.height()) {
+        || resource.size() != rowBytes * size.height()
+        || reinterpret_cast<std::uintptr_t>(resource.data()) % alignof(std::uint32_t) != 0) {
         return {};
     }
-    return QImage(resource.data(), size.width(), size.height(), rowBytes,
-                  QImage::Format_Grayscale8);
+    // The backing store's own format: painted as a plain copy of rows. Any other format goes
+    // through Qt's span blending, which splits a 533-row picture over its thread pool.
+    return QImage(resource.data(), size.width(), size.height(), rowBytes, QImage::Format_RGB32);
 }
 
 } // namespace

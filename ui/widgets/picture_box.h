@@ -15,9 +15,10 @@ class PictureBox : public QWidget
     Q_OBJECT
 
 public:
-    // `bitmap` names a resource with the picture's pixels at 100 % (`size`), 8-bit grey, row
-    // after row, made from `painter` at build time; nullptr, or a resource of another size,
-    // leaves the drawing to `painter` at every scale.
+    // `bitmap` names a resource with the picture's pixels at 100 % (`size`), 32-bit RGB
+    // (QImage::Format_RGB32, native byte order), row after row, made from `painter` at build
+    // time; nullptr, or a resource of another size, leaves the drawing to `painter` at every
+    // scale.
     PictureBox(PicturePainter painter, const char *bitmap, QSize size, QWidget *parent = nullptr);
 
 protected:

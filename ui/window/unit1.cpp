@@ -18,6 +18,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace corvane::ui {
 namespace {
 
@@ -175,8 +177,14 @@ bool TForm1::event(QEvent *event)
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Show) {
-        // A page switched to before the first frame: its controls must be there first.
-        finishBuilding();
+        // A page not built yet, switched to before the first frame: its controls must be there
+        // first. The first page, built at once, is shown with the window and must not pull the
+        // others in ahead of the first frame.
+        const auto sheet = std::find(m_sheets.begin(), m_sheets.end(), watched);
+        if (sheet != m_sheets.end()
+            && !m_pageBuilt[static_cast<std::size_t>(sheet - m_sheets.begin())]) {
+            finishBuilding();
+        }
         // A page coming into view is new to a screen reader, so that its review of the screen
         // finds everything on it.
         RenewAccessibleObjects(static_cast<QWidget *>(watched));

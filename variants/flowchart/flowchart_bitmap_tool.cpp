@@ -1,6 +1,7 @@
 // Build-time tool: draws the flowchart as the window paints it at 100 % and writes its pixels,
-// 8-bit grey, row after row. The program shows these at that scale instead of drawing: drawing
-// loads the serif face and lays out every block text before the first frame can go out.
+// 32-bit RGB in the build's byte order, row after row. The program shows these at that scale
+// instead of drawing: drawing loads the serif face and lays out every block text before the
+// first frame can go out.
 //   corvane_flowchart_bitmap OUTPUT
 #include "render/page_look.h"
 #include "ui/fonts/built_in_fonts.h"
@@ -42,7 +43,7 @@ int main(int argc, char *argv[])
     corvane::ui::PictureBox box(corvane::flowchart::PaintFlowchart, nullptr,
                                 QSize(PictureWidth, PictureHeight));
     box.resize(PictureWidth, PictureHeight);
-    const QImage image = box.grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+    const QImage image = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
     if (image.width() != PictureWidth || image.height() != PictureHeight) {
         std::fprintf(stderr, "%s: the picture came out %d x %d instead of %d x %d\n", argv[0],
                      image.width(), image.height(), PictureWidth, PictureHeight);
@@ -53,7 +54,8 @@ int main(int argc, char *argv[])
     bool written = out.open(QIODevice::WriteOnly);
     for (int y = 0; written && y < image.height(); ++y) {
         const auto *row = reinterpret_cast<const char *>(image.constScanLine(y));
-        written = out.write(row, image.width()) == image.width();
+        const qint64 rowBytes = qint64(sizeof(QRgb)) * image.width();
+        written = out.write(row, rowBytes) == rowBytes;
     }
     if (!written || !out.commit()) {
         std::fprintf(stderr, "%s: cannot write %s: %s\n", argv[0], argv[1],

@@ -161,7 +161,7 @@ const ui::QuizContent Content{
     .pages = Pages,
     .bar = {.timeCaption = "Время:", .timeValueLeft = 96},
     .paintPicture = PaintFlowchart,
-    .pictureBitmap = ":/corvane/pictures/flowchart-100.gray",
+    .pictureBitmap = ":/corvane/pictures/flowchart-100.rgb32",
 };
 
 } // namespace corvane::flowchart

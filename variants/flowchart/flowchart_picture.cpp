@@ -7,8 +7,11 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <string_view>
 
 namespace corvane::flowchart {
 
@@ -61,6 +64,27 @@ constexpr std::array<Block, BlockCount> Blocks = {{
     // Its field reaches below the picture; centred on the field, the box still ends at 523.5.
     {Shape::Terminal, "end;", MidX, 508.5, 15},
 }};
+
+// The built-in serif face holds printable ASCII and the en dash alone (variants/flowchart/
+// CMakeLists.txt cuts it so); a block text beyond them would be drawn in some other face.
+constexpr bool FlowchartSerifCovers(std::string_view text)
+{
+    constexpr std::string_view EnDash = "\u2013";
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte <= 0x7e) {
+            ++i;
+        } else if (text.substr(i, EnDash.size()) == EnDash) {
+            i += EnDash.size();
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(std::all_of(Blocks.begin(), Blocks.end(),
+                          [](const Block &block) { return FlowchartSerifCovers(block.text); }),
+              "a block text uses a character the built-in serif face does not hold");
 
 QFont MakeFont(const char *family, QFont::StyleHint hint, int pixelSize)
 {

@@ -48,8 +48,11 @@ int main(int argc, char *argv[])
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, &form, [&] {
+        // Any line, or the end of the input, lets the countdown go on; what was read is of no
+        // interest (a (void) cast does not quiet the unused-result warning of release builds).
         char line[64];
-        Q_UNUSED(read(STDIN_FILENO, line, sizeof line));
+        const ssize_t got = read(STDIN_FILENO, line, sizeof line);
+        Q_UNUSED(got);
         hold.held = false;
         input.setEnabled(false);
     });
