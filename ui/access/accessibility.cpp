@@ -7,6 +7,7 @@
 #include "ui/access/reader_refresh.h"
 #include "ui/widgets/frames.h"
 #include "ui/widgets/picture_box.h"
+#include "ui/widgets/reader_presence.h"
 #include "ui/widgets/time_out_notice.h"
 
 #include <QAccessibleWidget>
@@ -94,6 +95,8 @@ void InstallAccessibility()
             QAccessible::installFactory(factory);
         }
         FilterReaderEvents();
+        // Starts watching for a screen reader now, before the bridge can report one.
+        ReaderListens();
         return true;
     }();
     Q_UNUSED(installed);

@@ -191,7 +191,6 @@ void FocusHop::comeBack()
 
 void LockAnnouncer::addPage(QWidget *page)
 {
-    ReaderListens();
     const bool known = std::any_of(m_hops.begin(), m_hops.end(), [page](const FocusHop *hop) {
         return hop->parentWidget() == page;
     });
