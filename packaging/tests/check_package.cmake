@@ -211,8 +211,10 @@ endforeach()
 # --- Depends against the libraries the programs link ---------------------------------------
 # A library is known by its soname; which package ships it is this machine's business (Debian 13
 # renamed the Qt packages in its 64-bit time transition). Each linked library is found where
-# the loader finds it and its package asked of dpkg, and Depends must name that package with a
-# version. On a merged /usr a file may be registered under /lib or under /usr/lib.
+# the loader finds it and its package asked of dpkg, and Depends must name that package; Qt's
+# and the C library's with a version, since the programs need at least the Qt they were built
+# with (a library without symbol versions may be named without one). On a merged /usr a file
+# may be registered under /lib or under /usr/lib.
 function(package_of_library library out)
     set(candidates "${library}")
     if(library MATCHES "^/usr(/.*)$")
@@ -266,13 +268,13 @@ foreach(program IN LISTS programs)
             continue()
         endif()
         set(library "${CMAKE_MATCH_2}")
-        package_of_library("${library}" package)
-        if(package STREQUAL "")
+        package_of_library("${library}" shipper)
+        if(shipper STREQUAL "")
             fail("${program} links ${library}, which no installed package ships")
-            continue()
-        endif()
-        if(NOT package IN_LIST depends_versioned)
-            fail("Depends lacks ${package} with a version (it ships ${soname}, which ${program} links): ${depends}")
+        elseif(NOT shipper IN_LIST depends_names)
+            fail("Depends lacks ${shipper} (it ships ${soname}, which ${program} links): ${depends}")
+        elseif(soname MATCHES "^(libQt6|libc\\.)" AND NOT shipper IN_LIST depends_versioned)
+            fail("Depends names ${shipper} without a version (it ships ${soname}, which ${program} links): ${depends}")
         endif()
     endforeach()
 endforeach()
