@@ -1,5 +1,6 @@
 # cmake -DPROGRAMS=<program>,<program>... -DCPACK=... -DCPACK_CONFIG=... -DBUILD_CONFIG=...
-#       -DDPKG=... -DDPKG_DEB=... -DREADELF=... -DHARDENED=ON|OFF -DWORK_DIR=...
+#       -DDPKG=... -DDPKG_DEB=... -DDPKG_QUERY=... -DREADELF=... -DLDD=... -DHARDENED=ON|OFF
+#       -DWORK_DIR=...
 #       [-DDESKTOP_FILE_VALIDATE=...] [-DLINTIAN=...] -P check_package.cmake
 # Builds the Debian package from the build tree and installs it into a scratch root: it must
 # put exactly the programs, their desktop entries and manual pages, the icon in every size,
@@ -96,19 +97,29 @@ endif()
 if(NOT description MATCHES "\n .")
     fail("Description has no long text")
 endif()
-# Package names in Depends, without versions and alternatives marks.
-string(REGEX REPLACE "\\([^)]*\\)" "" depends_names "${depends}")
-string(REGEX REPLACE "[ ]" "" depends_names "${depends_names}")
-string(REGEX REPLACE "[,|]" ";" depends_names "${depends_names}")
-foreach(needed IN ITEMS libqt6widgets6 libqt6gui6 libqt6core6 libc6)
-    if(NOT needed IN_LIST depends_names)
-        fail("Depends lacks ${needed}: ${depends}")
+# The packages Depends names (any alternative), and those of them it names with a version.
+string(REGEX REPLACE "[ ]*,[ ]*" ";" depends_entries "${depends}")
+set(depends_names "")
+set(depends_versioned "")
+foreach(entry IN LISTS depends_entries)
+    string(REGEX REPLACE "[ ]*\\|[ ]*" ";" alternatives "${entry}")
+    foreach(alternative IN LISTS alternatives)
+        if(alternative MATCHES "^([a-z0-9][a-z0-9+.-]*)(:[a-z0-9-]+)? *(\\([<>=]+ *[^)]+\\))?$")
+            list(APPEND depends_names "${CMAKE_MATCH_1}")
+            if(CMAKE_MATCH_3)
+                list(APPEND depends_versioned "${CMAKE_MATCH_1}")
+            endif()
+        else()
+            fail("Depends has an entry of no known form: \"${alternative}\"")
+        endif()
+    endforeach()
+endforeach()
+# The icon is rendered while building; the package must not pull in the vector renderer.
+foreach(name IN LISTS depends_names)
+    if(name MATCHES "^libqt6svg")
+        fail("Depends names ${name}: ${depends}")
     endif()
 endforeach()
-# The icon is rendered while building; the programs must not pull in the vector renderer.
-if(libqt6svg6 IN_LIST depends_names)
-    fail("Depends names libqt6svg6: ${depends}")
-endif()
 
 # --- Modes and owners, from the archive itself ---------------------------------------------
 run(listing "${DPKG_DEB}" -c "${package}")
@@ -195,6 +206,77 @@ foreach(gz IN LISTS manual_pages ITEMS usr/share/doc/corvane/changelog.gz)
             fail("${gz} has a file name or a time stamp in its gzip header: ${header}")
         endif()
     endif()
+endforeach()
+
+# --- Depends against the libraries the programs link ---------------------------------------
+# A library is known by its soname; which package ships it is this machine's business (Debian 13
+# renamed the Qt packages in its 64-bit time transition). Each linked library is found where
+# the loader finds it and its package asked of dpkg, and Depends must name that package; Qt's
+# and the C library's with a version, since the programs need at least the Qt they were built
+# with (a library without symbol versions may be named without one). On a merged /usr a file
+# may be registered under /lib or under /usr/lib.
+function(package_of_library library out)
+    set(candidates "${library}")
+    if(library MATCHES "^/usr(/.*)$")
+        list(APPEND candidates "${CMAKE_MATCH_1}")
+    else()
+        list(APPEND candidates "/usr${library}")
+    endif()
+    get_filename_component(folder "${library}" DIRECTORY)
+    get_filename_component(name "${library}" NAME)
+    file(REAL_PATH "${folder}" real_folder)
+    list(APPEND candidates "${real_folder}/${name}")
+    foreach(candidate IN LISTS candidates)
+        run(owner "${DPKG_QUERY}" --search "${candidate}")
+        if(owner_result EQUAL 0 AND owner_output MATCHES "(^|\n)([a-z0-9][a-z0-9+.-]*)(:[a-z0-9-]+)?: /")
+            set(${out} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+    set(${out} "" PARENT_SCOPE)
+endfunction()
+
+foreach(program IN LISTS programs)
+    set(binary "${root}/usr/bin/${program}")
+    if(NOT EXISTS "${binary}")
+        continue()
+    endif()
+    run(needed "${READELF}" -W --dynamic "${binary}")
+    string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*\\[[^]\n]+\\]" entries "${needed_output}")
+    set(sonames "")
+    foreach(entry IN LISTS entries)
+        string(REGEX REPLACE ".*\\[([^]]+)\\]$" "\\1" soname "${entry}")
+        list(APPEND sonames "${soname}")
+    endforeach()
+    # The package is for a desktop with Qt's widgets; a program linked otherwise is no longer
+    # the one the package describes.
+    foreach(soname IN ITEMS libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core.so.6 libc.so.6)
+        if(NOT soname IN_LIST sonames)
+            fail("${program} does not link ${soname}: ${sonames}")
+        endif()
+    endforeach()
+    if(sonames MATCHES "libQt6Svg")
+        fail("${program} links Qt's SVG library: ${sonames}")
+    endif()
+    # Where the loader finds each library for this program.
+    run(resolved "${LDD}" "${binary}")
+    foreach(soname IN LISTS sonames)
+        string(REPLACE "." "\\." pattern "${soname}")
+        string(REPLACE "+" "\\+" pattern "${pattern}")
+        if(NOT resolved_output MATCHES "(^|\n)[ \t]*${pattern} => (/[^ \n]+) ")
+            fail("${program} links ${soname}, which the loader does not find:\n${resolved_output}")
+            continue()
+        endif()
+        set(library "${CMAKE_MATCH_2}")
+        package_of_library("${library}" shipper)
+        if(shipper STREQUAL "")
+            fail("${program} links ${library}, which no installed package ships")
+        elseif(NOT shipper IN_LIST depends_names)
+            fail("Depends lacks ${shipper} (it ships ${soname}, which ${program} links): ${depends}")
+        elseif(soname MATCHES "^(libQt6|libc\\.)" AND NOT shipper IN_LIST depends_versioned)
+            fail("Depends names ${shipper} without a version (it ships ${soname}, which ${program} links): ${depends}")
+        endif()
+    endforeach()
 endforeach()
 
 if(DESKTOP_FILE_VALIDATE)
