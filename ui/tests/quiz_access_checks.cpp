@@ -564,7 +564,9 @@ void QuizAccessChecks::windowPagesAndBarAsAReaderFindsThem()
         QAccessibleInterface *page = Access(pages->widget(i));
         QCOMPARE(page->role(), QAccessible::Grouping);
         QCOMPARE(page->text(QAccessible::Name), m_expected.pageCaptions[i]);
-        QCOMPARE(page->text(QAccessible::Description), m_expected.pagePrompts[i]);
+        // A page is entered with its lines: a description of its own would be said in their
+        // place (Orca 48 does so).
+        QCOMPARE(page->text(QAccessible::Description), QString());
     }
 
     // No container that a reader would name on the way to a field: the stack of pages is no
