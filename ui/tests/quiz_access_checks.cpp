@@ -552,11 +552,17 @@ void QuizAccessChecks::windowPagesAndBarAsAReaderFindsThem()
 
     QAccessibleInterface *bar = Access(Child(w, QStringLiteral("Panel1")));
     QCOMPARE(bar->role(), QAccessible::StatusBar);
+    // Read as the bar looks, caption by value: a reader reads a status bar's texts (Orca 48
+    // reads nothing else of it).
     QStringList barTexts;
     for (int i = 0; i < bar->childCount(); ++i) {
-        barTexts << bar->child(i)->text(QAccessible::Name);
+        QAccessibleTextInterface *text = bar->child(i)->textInterface();
+        QVERIFY2(text != nullptr, qPrintable(bar->child(i)->object()->objectName()));
+        barTexts << text->text(0, text->characterCount());
     }
-    QVERIFY2(barTexts.contains(QStringLiteral("Ваша оценка:")), qPrintable(barTexts.join('|')));
+    const QString grade = Child<QLabel>(w, QStringLiteral("Label4"))->text();
+    QVERIFY2(barTexts.join(' ').endsWith(QStringLiteral("Ваша оценка: ") + grade),
+             qPrintable(barTexts.join('|')));
 
     const auto *pages = Child<QTabWidget>(w, QStringLiteral("PageControl1"));
     QCOMPARE(pages->count(), int(m_expected.pageCaptions.size()));
