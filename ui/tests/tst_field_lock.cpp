@@ -1,7 +1,7 @@
 // Every way text can reach an answer field, against an open field and against one locked by a
 // correct answer or by the time-out; and every way against the short fields' maximum length.
+#include "testing/quiz_checks/quiz_window_checks.h"
 #include "ui/fonts/built_in_fonts.h"
-#include "ui/tests/quiz_window_checks.h"
 #include "ui/widgets/answer_field.h"
 #include "ui/window/unit1.h"
 #include "variants/flowchart/flowchart_content.h"
@@ -450,11 +450,29 @@ void FieldLock::lock(State state)
     }
 }
 
+namespace {
+
+// Whether this platform offers the way in at all: a selection clipboard to paste from, the
+// shortcut bound to its action. A way it does not offer is no way a student has here.
+bool OfferedHere(const InputPath &input)
+{
+    if (input.needsSelectionClipboard && !QApplication::clipboard()->supportsSelection()) {
+        return false;
+    }
+    return input.boundTo == QKeySequence::UnknownKey
+           || QKeySequence::keyBindings(input.boundTo).contains(QKeySequence(input.keys));
+}
+
+} // namespace
+
 void FieldLock::inputPaths_data()
 {
     QTest::addColumn<int>("path");
     QTest::addColumn<State>("state");
     for (int path = 0; path < int(std::size(InputPaths)); ++path) {
+        if (!OfferedHere(InputPaths[path])) {
+            continue;
+        }
         for (const auto &state : States) {
             QTest::addRow("%s, %s", InputPaths[path].name, state.name) << path << state.state;
         }
@@ -466,13 +484,6 @@ void FieldLock::inputPaths()
     QFETCH(int, path);
     QFETCH(State, state);
     const InputPath &input = InputPaths[path];
-    if (input.needsSelectionClipboard && !QApplication::clipboard()->supportsSelection()) {
-        QSKIP("this platform has no selection clipboard");
-    }
-    if (input.boundTo != QKeySequence::UnknownKey
-        && !QKeySequence::keyBindings(input.boundTo).contains(QKeySequence(input.keys))) {
-        QSKIP("this platform gives the shortcut another meaning");
-    }
     AnswerField *f = prepareOpenField();
     QCOMPARE(f->text(), Judged);
     QVERIFY(f->isUndoAvailable() && f->isRedoAvailable());

@@ -1,9 +1,9 @@
-#include "ui/tests/quiz_scale_checks.h"
-#include "ui/tests/quiz_test_main.h"
+#include "testing/quiz_checks/quiz_scale_checks.h"
+#include "testing/quiz_checks/quiz_test_main.h"
 #include "variants/definition/definition_content.h"
 
 using namespace corvane::ui::testing;
 
 const TestProgram corvane::ui::testing::ThisTestProgram{
-    .make = [] { return Tests(std::make_unique<QuizScaleChecks>(corvane::definition::Content)); },
+    .make = [] { return ScaleChecksFor(corvane::definition::Content); },
 };
