@@ -75,8 +75,7 @@ constexpr std::array<Control, 14> PropertiesPageWith(const std::array<PropertyRo
     constexpr int LabelBelowFieldTop = 5;
 
     std::array<Control, 14> page{
-        Label("Label25", {80, 32, 439, 23},
-              "Сопоставьте свойства алгоритма с их значением:", 19)
+        Label("Label25", {80, 32, 439, 23}, "Сопоставьте свойства алгоритма с их значением:", 19)
             .navy(),
         // Said without the dashes, which a reader would read out.
         Label("Label26", {80, 80, 168, 23}, "1 - Дискретность", 19)
