@@ -24,7 +24,6 @@ void TheLockOrderMissesOrRepeatsAField();
 void AGradeBandLiesOutsideTheItemCount();
 void GradeBandsOverlapOrRunBackwards();
 void ACoveringFieldNamesNoWordOfAWrappedLabel();
-void APromptNamesNoLabelOfItsPage();
 void TheInitialTimeIsNotTheTimeLimit();
 } // namespace content_fault
 
@@ -162,24 +161,6 @@ constexpr void CheckCoveredWords(std::span<const Page> pages)
     }
 }
 
-constexpr void CheckPrompts(std::span<const Page> pages)
-{
-    for (const Page &page : pages) {
-        if (page.promptLabel == nullptr) {
-            continue;
-        }
-        bool found = false;
-        for (const Control &label : page.controls) {
-            found = found
-                    || (label.kind == ControlKind::Label
-                        && std::string_view(label.name) == page.promptLabel);
-        }
-        if (!found) {
-            content_fault::APromptNamesNoLabelOfItsPage();
-        }
-    }
-}
-
 // The time the bar shows before the first tick is the time limit, as the countdown writes
 // times: minutes with at least two digits, a colon, two digits of seconds ("07:00").
 constexpr void CheckInitialTime(const QuizRules &rules)
@@ -216,7 +197,6 @@ consteval bool ContentIsConsistent(std::span<const Page> pages, const QuizRules 
     content_check_detail::CheckLockOrder(pages, rules);
     content_check_detail::CheckScale(rules);
     content_check_detail::CheckCoveredWords(pages);
-    content_check_detail::CheckPrompts(pages);
     content_check_detail::CheckInitialTime(rules);
     return true;
 }

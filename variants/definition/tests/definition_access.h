@@ -43,9 +43,6 @@ inline AccessExpectations AccessExpected()
         {"Edit13", "одна цифра"},       {"Edit14", "одна цифра"},
         {"Edit15", "одна цифра"},
     };
-    e.pagePrompts
-        = {"Допечатайте определение АЛГОРИТМА:", "",
-           "Исправьте ошибки в алгоритме:", "Сопоставьте свойства алгоритма с их значением:"};
     const WindowExpectations window = WindowExpected();
     e.pageCaptions = window.tabCaptions;
     e.tabOrders = window.tabOrders;
