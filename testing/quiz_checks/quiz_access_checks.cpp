@@ -3,7 +3,8 @@
 
 #include "testing/quiz_checks/accessibility_recorder.h"
 #include "testing/quiz_checks/quiz_window_checks.h"
-#include "ui/access/lock_announcer.h"
+#include "ui/reader/lock_announcer.h"
+#include "ui/reader/reader_support.h"
 #include "ui/widgets/answer_field.h"
 #include "ui/window/unit1.h"
 
@@ -108,6 +109,7 @@ void QuizAccessChecks::initTestCase()
 void QuizAccessChecks::init()
 {
     m_window = std::make_unique<TForm1>(m_content);
+    SupportReaders(*m_window);
     m_window->finishBuilding();
     // What a screen reader's bridge tells Qt once the reader runs: the window does some things
     // only for a reader that listens.

@@ -1,9 +1,10 @@
-#include "ui/access/reader_refresh.h"
+#include "ui/reader/reader_refresh.h"
 
+#include "ui/reader/reader_presence.h"
 #include "ui/widgets/answer_field.h"
-#include "ui/widgets/reader_presence.h"
 
 #include <QAccessible>
+#include <QPointer>
 #include <QTabBar>
 #include <QWidget>
 
@@ -11,12 +12,21 @@ namespace corvane::ui {
 namespace {
 
 QAccessible::UpdateHandler s_platformUpdate = nullptr;
+// What the last focus event told a reader of.
+QPointer<QObject> s_focusTold;
 
 bool TellsNothing(const QAccessibleEvent *event)
 {
+    if (event->type() == QAccessible::Focus) {
+        s_focusTold = event->object();
+        return false;
+    }
+    // A field's selection is news only where the student is, once the reader knows it: what
+    // the field drops as the focus leaves it comes after the focus has gone, and what it takes
+    // as the focus comes, before the focus event that brings the reader there.
     if (event->type() == QAccessible::TextSelectionChanged) {
         const auto *field = qobject_cast<const AnswerField *>(event->object());
-        return field != nullptr && field->isChangingFocus();
+        return field != nullptr && (!field->hasFocus() || s_focusTold != field);
     }
     // A page shown while the focus is elsewhere: the focus goes into the page, and that is
     // what the student hears. A reader takes the tabs' new selection for news of its own, and

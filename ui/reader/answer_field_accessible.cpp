@@ -1,5 +1,6 @@
-#include "ui/access/answer_field_accessible.h"
+#include "ui/reader/answer_field_accessible.h"
 
+#include "ui/reader/lock_words.h"
 #include "ui/widgets/answer_field.h"
 
 #include <algorithm>
@@ -39,10 +40,7 @@ QString AnswerFieldAccessible::text(QAccessible::Text type) const
         return field()->text();
     }
     if (type == QAccessible::Description && field()->isLocked()) {
-        if (field()->lockNews().isEmpty()) {
-            return field()->lockNote();
-        }
-        return field()->lockNote() + QStringLiteral(". ") + field()->lockNews();
+        return LockDescription(field());
     }
     return QAccessibleWidget::text(type);
 }
