@@ -79,6 +79,34 @@ void CollectRoles(QAccessibleInterface *node, QList<QAccessible::Role> &roles)
     }
 }
 
+// How many accessible objects Qt has made for widgets: asked first, before every factory of
+// the program's, as Qt makes one, and makes none itself.
+int MadeObjects = 0;
+
+QAccessibleInterface *CountMade(const QString &className, QObject *object)
+{
+    // Asked again for each base class until a factory answers.
+    if (object != nullptr && object->isWidgetType()
+        && className == QLatin1String(object->metaObject()->className())) {
+        ++MadeObjects;
+    }
+    return nullptr;
+}
+
+// What a reader that caches the window asks of it after a change: everything in it, shown
+// or not, as its review of the screen and its own cache do.
+void AskAboutEverything(QAccessibleInterface *node)
+{
+    node->state();
+    node->text(QAccessible::Name);
+    node->text(QAccessible::Description);
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface *child = node->child(i)) {
+            AskAboutEverything(child);
+        }
+    }
+}
+
 } // namespace
 
 QuizAccessChecks::QuizAccessChecks(const QuizContent &content, AccessExpectations expected)
@@ -95,6 +123,7 @@ QuizAccessChecks::~QuizAccessChecks() = default;
 
 void QuizAccessChecks::initTestCase()
 {
+    QAccessible::installFactory(CountMade);
 
     // The checks below count events; they mean something only if events are seen at all. A
     // label without an accessible name of its own reports every new text as a new name:
@@ -399,6 +428,46 @@ AnswerField *QuizAccessChecks::enter(const QString &name)
     auto *field = Child<AnswerField>(*m_window, name);
     field->setFocus(Qt::OtherFocusReason);
     return field;
+}
+
+void QuizAccessChecks::pageFirstShownComesAsNew()
+{
+    TForm1 &w = *m_window;
+    auto *pages = Child<QTabWidget>(w, QStringLiteral("PageControl1"));
+    QWidget *page = pages->widget(1);
+    // Built while hidden, and asked about then, as Qt itself does as it fills the page: a
+    // reader takes what it found then for invisible until it finds new objects there.
+    AskAboutEverything(Access(&w));
+    recorder::Clear();
+    clickTab(1);
+    QCOMPARE(recorder::Count(page, QAccessible::ObjectCreated), 1);
+    // Found shown, it is not made new again when it comes back.
+    AskAboutEverything(Access(&w));
+    clickTab(0);
+    AskAboutEverything(Access(&w));
+    recorder::Clear();
+    clickTab(1);
+    QCOMPARE(recorder::Count(page, QAccessible::ObjectCreated), 0);
+}
+
+void QuizAccessChecks::pageSwitchesMakeNoNewObjects()
+{
+    TForm1 &w = *m_window;
+    const auto switchPage = [&w] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        AskAboutEverything(Access(&w));
+    };
+    // Every page shown, and left, twice: anything made new is made by now.
+    for (qsizetype i = 0; i < 2 * m_expected.pageCaptions.size(); ++i) {
+        switchPage();
+    }
+    // A student holding Ctrl+Tab: every object made costs memory for good (Qt 6.4 keeps a
+    // connection for each one its accessible cache ever held), 2 KB a switch at 20 objects.
+    const int before = MadeObjects;
+    for (int i = 0; i < 2000; ++i) {
+        switchPage();
+    }
+    QCOMPARE(MadeObjects - before, 0);
 }
 
 void QuizAccessChecks::clickTab(int page)

@@ -73,6 +73,8 @@ private slots:
     void timeOutSaidOnceWhereverTheFocusIs();
     void lockSaysTheGradeItChanged();
     void pageTabsCountOnlyThePages();
+    void pageFirstShownComesAsNew();
+    void pageSwitchesMakeNoNewObjects();
     void spokenTextsHaveNothingReadOut();
     void keyboardWalk_data();
     void keyboardWalk();

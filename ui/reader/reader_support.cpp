@@ -56,8 +56,8 @@ public:
         });
         // A page coming into view is new to a screen reader, so that its review of the screen
         // finds everything on it; so is a confirmation, which a reader may have seen hidden.
-        connect(&news, &QuizNews::pageShown, this, &RenewAccessibleObjects);
-        connect(&news, &QuizNews::confirmationShown, this, &RenewAccessibleObjects);
+        connect(&news, &QuizNews::pageShown, this, &RenewWhereSeenHidden);
+        connect(&news, &QuizNews::confirmationShown, this, &RenewWhereSeenHidden);
         connect(&news, &QuizNews::fieldLocked, this,
                 [this](AnswerField *field, LockReason reason, QLabel *confirmation) {
                     // At the time-out the notice says once that the time is up, wherever the
@@ -107,6 +107,7 @@ void InstallAccessibility()
              {FrameFactory, AnswerFieldFactory, BarValueFactory, FocusHopFactory, NoticeFactory}) {
             QAccessible::installFactory(factory);
         }
+        NoteInterfacesMadeHidden();
         FilterReaderEvents();
         // Starts watching for a screen reader now, before the bridge can report one.
         ReaderListens();
