@@ -470,6 +470,37 @@ void QuizAccessChecks::pageSwitchesMakeNoNewObjects()
     QCOMPARE(MadeObjects - before, 0);
 }
 
+void QuizAccessChecks::readerFocusGoesOnlyToThePageShown()
+{
+    TForm1 &w = *m_window;
+    auto *pages = Child<QTabWidget>(w, QStringLiteral("PageControl1"));
+    const QString here = m_expected.tabOrders.first().first();
+    enter(here);
+    const auto grabFocus = [](QObject *object) {
+        QAccessibleActionInterface *actions = Access(object)->actionInterface();
+        if (actions != nullptr
+            && actions->actionNames().contains(QAccessibleActionInterface::setFocusAction())) {
+            actions->doAction(QAccessibleActionInterface::setFocusAction());
+        }
+        QCoreApplication::processEvents();
+    };
+    // A reader that keeps every page in its cache may send the focus to a page's step-aside
+    // spot while the page is not shown: the student's keys must not land there unseen.
+    for (int page = 1; page < pages->count(); ++page) {
+        for (FocusHop *hop : pages->widget(page)->findChildren<FocusHop *>()) {
+            grabFocus(hop);
+            QCOMPARE(pages->currentIndex(), 0);
+            QCOMPARE(FocusName(), here);
+        }
+    }
+    // Sent to a field of a page not shown, the focus brings its page into view.
+    const QString far = m_expected.tabOrders.last().first();
+    grabFocus(Child<AnswerField>(w, far));
+    QCOMPARE(pages->currentIndex(), pages->count() - 1);
+    QCOMPARE(FocusName(), far);
+    QVERIFY(QApplication::focusWidget()->isVisible());
+}
+
 void QuizAccessChecks::clickTab(int page)
 {
     auto *bar = Child<QTabWidget>(*m_window, QStringLiteral("PageControl1"))->tabBar();

@@ -75,6 +75,7 @@ private slots:
     void pageTabsCountOnlyThePages();
     void pageFirstShownComesAsNew();
     void pageSwitchesMakeNoNewObjects();
+    void readerFocusGoesOnlyToThePageShown();
     void spokenTextsHaveNothingReadOut();
     void keyboardWalk_data();
     void keyboardWalk();

@@ -3,6 +3,8 @@
 #include "ui/reader/lock_words.h"
 #include "ui/widgets/answer_field.h"
 
+#include <QTabWidget>
+
 #include <algorithm>
 #include <utility>
 
@@ -43,6 +45,31 @@ QString AnswerFieldAccessible::text(QAccessible::Text type) const
         return LockDescription(field());
     }
     return QAccessibleWidget::text(type);
+}
+
+void AnswerFieldAccessible::doAction(const QString &actionName)
+{
+    AnswerField *box = field();
+    if (actionName != setFocusAction() || !box->isEnabled() || box->isVisible()) {
+        QAccessibleWidget::doAction(actionName);
+        return;
+    }
+    // A reader sends the focus to a field it found on a page not shown (its cache keeps every
+    // page): the page comes into view with it, so that the student sees where the keys go. The
+    // page may come with new accessible objects, and this one gone: only the field is used.
+    for (QWidget *up = box->parentWidget(); up != nullptr; up = up->parentWidget()) {
+        if (auto *pages = qobject_cast<QTabWidget *>(up)) {
+            for (int i = 0; i < pages->count(); ++i) {
+                if (pages->widget(i)->isAncestorOf(box)) {
+                    pages->setCurrentIndex(i);
+                }
+            }
+            break;
+        }
+    }
+    if (box->isVisible()) {
+        box->setFocus();
+    }
 }
 
 void AnswerFieldAccessible::setText(QAccessible::Text type, const QString &text)

@@ -18,13 +18,18 @@ namespace {
 
 // What a reader finds at the step-aside spot: an unnamed filler, like any plain widget. A
 // reader asks for its description only while it presents the spot as its new focus: the
-// sign that it has taken the step, so that the way back will be spoken too.
+// sign that it has taken the step, so that the way back will be spoken too. It is no place a
+// reader can send the focus to: on a page not shown, the spot would pass the focus on into
+// that page, where the student's keys would land unseen.
 class HopAccessible : public QAccessibleWidget
 {
 public:
     explicit HopAccessible(FocusHop *hop)
         : QAccessibleWidget(hop)
     {}
+
+    QStringList actionNames() const override { return {}; }
+    void doAction(const QString &) override {}
 
     QString text(QAccessible::Text type) const override
     {
