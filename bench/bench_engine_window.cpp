@@ -4,7 +4,7 @@
 #include "engine/check_pass.h"
 #include "engine/quiz_clock.h"
 #include "engine/text_rules.h"
-#include "tools/program_table.h"
+#include "testing/program_table.h"
 #include "ui/fonts/built_in_fonts.h"
 #include "ui/widgets/answer_field.h"
 #include "ui/widgets/bar_value_label.h"

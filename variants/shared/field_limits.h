@@ -3,7 +3,7 @@
 // The length limits of the answer fields, each with the words a screen reader says of it after
 // the field's name. The words are made from the length itself, so a limit changed in a table
 // is heard as it is typed.
-#include "ui/layout/quiz_layout.h"
+#include "ui/content/quiz_content.h"
 
 #include <array>
 #include <cstddef>
