@@ -416,6 +416,11 @@ def run_program(session, program, command, user=None, typing=True):
         session.end(process)
         session.processes.remove(process)
         log.close()
+    # Nothing is missing that the programs would complain about: no font folder, no D-Bus.
+    # The root's shell reports the end this test gave the program.
+    said = "\n".join(line for line in open(log.name).read().splitlines()
+                     if line.strip() not in ("", "Terminated"))
+    check(not said, "%s said at run time:\n%s" % (program, said))
 
 
 class Watch:
