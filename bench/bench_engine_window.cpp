@@ -59,11 +59,9 @@ std::unique_ptr<Widgets> Prepared(int quiz, Answers answers)
     for (const corvane::AnswerItem &item : content.quiz.items) {
         widgets->board.addItem(item);
     }
-    widgets->board.setBarLabel(corvane::BarLabel::TimeValue,
-                               new corvane::ui::BarValueLabel(QString(), &widgets->root));
-    widgets->board.setBarLabel(corvane::BarLabel::GradeCaption, new QLabel(&widgets->root));
-    widgets->board.setBarLabel(corvane::BarLabel::GradeValue,
-                               new corvane::ui::BarValueLabel(QString(), &widgets->root));
+    widgets->board.setBar(new corvane::ui::BarValueLabel(QString(), &widgets->root),
+                          new QLabel(&widgets->root),
+                          new corvane::ui::BarValueLabel(QString(), &widgets->root));
     for (const corvane::AnswerItem &item : content.quiz.items) {
         for (const corvane::Check &check : item.checks()) {
             widgets->board.field(check.field)->setText(ExpectedText(check, answers));
