@@ -24,7 +24,7 @@ void TheLockOrderMissesOrRepeatsAField();
 void AGradeBandLiesOutsideTheItemCount();
 void GradeBandsOverlapOrRunBackwards();
 void ACoveringFieldNamesNoWordOfAWrappedLabel();
-void APromptNamesNoLabelOfItsPage();
+void TheInitialTimeIsNotTheTimeLimit();
 } // namespace content_fault
 
 namespace content_check_detail {
@@ -161,21 +161,30 @@ constexpr void CheckCoveredWords(std::span<const Page> pages)
     }
 }
 
-constexpr void CheckPrompts(std::span<const Page> pages)
+// The time the bar shows before the first tick is the time limit, as the countdown writes
+// times: minutes with at least two digits, a colon, two digits of seconds ("07:00").
+constexpr void CheckInitialTime(const QuizRules &rules)
 {
-    for (const Page &page : pages) {
-        if (page.promptLabel == nullptr) {
-            continue;
-        }
-        bool found = false;
-        for (const Control &label : page.controls) {
-            found = found
-                    || (label.kind == ControlKind::Label
-                        && std::string_view(label.name) == page.promptLabel);
-        }
-        if (!found) {
-            content_fault::APromptNamesNoLabelOfItsPage();
-        }
+    char16_t text[16] = {};
+    std::size_t length = 0;
+    int minutes = rules.timeLimitMinutes;
+    if (minutes < 0) {
+        content_fault::TheInitialTimeIsNotTheTimeLimit();
+    }
+    do {
+        text[length++] = static_cast<char16_t>(u'0' + minutes % 10);
+        minutes /= 10;
+    } while (minutes > 0 || length < 2);
+    for (std::size_t i = 0; i < length / 2; ++i) {
+        const char16_t digit = text[i];
+        text[i] = text[length - 1 - i];
+        text[length - 1 - i] = digit;
+    }
+    for (const char16_t c : {u':', u'0', u'0'}) {
+        text[length++] = c;
+    }
+    if (rules.initialTimeText != TextView(text, length)) {
+        content_fault::TheInitialTimeIsNotTheTimeLimit();
     }
 }
 
@@ -188,7 +197,7 @@ consteval bool ContentIsConsistent(std::span<const Page> pages, const QuizRules 
     content_check_detail::CheckLockOrder(pages, rules);
     content_check_detail::CheckScale(rules);
     content_check_detail::CheckCoveredWords(pages);
-    content_check_detail::CheckPrompts(pages);
+    content_check_detail::CheckInitialTime(rules);
     return true;
 }
 
