@@ -324,7 +324,9 @@ def one_line(err, code, status, words, what):
 def prepare_root(session, packages):
     session.root_tool("remove", session.root)
     made = session.root_tool("make", "bullseye", session.root)
-    check(made.returncode == 0, "cannot make the Debian 11 root: " + made.stderr.strip())
+    # debian-root's reason is its last line; what came before says what it was doing.
+    reason = (made.stderr.strip().splitlines() or ["no reason given"])[-1]
+    check(made.returncode == 0, "cannot make the Debian 11 root: " + reason)
     session.must("apt-get -q update >/dev/null && DEBIAN_FRONTEND=noninteractive apt-get -q "
                  "install -y --no-install-recommends " + " ".join(packages) + " >/dev/null")
     session.must("useradd --create-home --shell /bin/sh student")
