@@ -101,7 +101,16 @@ public:
 
 private:
     BarValueLabel *label() const { return static_cast<BarValueLabel *>(widget()); }
-    QString shown() const { return label()->spoken(); }
+    // A caption's closing colon only sets it off from its value on the screen; speech would
+    // read it out as a word.
+    QString shown() const
+    {
+        QString said = label()->spoken();
+        if (label()->accessibleName().isEmpty() && said.endsWith(QLatin1Char(':'))) {
+            said.chop(1);
+        }
+        return said;
+    }
 };
 
 } // namespace

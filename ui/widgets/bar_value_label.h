@@ -6,7 +6,8 @@ namespace corvane::ui {
 
 // A value of the bottom bar: the time left or the grade. Assistive technology reads the shown
 // text as its text content and value whenever asked, and finds what it shows ("time left")
-// as its description; so the bar reads as it looks: "Время: 09:15 Ваша оценка: 2". It never
+// as its description; so the bar reads as it looks: "Время 09:15 Ваша оценка 2" (the captions
+// said without their colons). It never
 // reports a change a reader would announce: the countdown rewrites the time every second.
 //
 // A plain QLabel would not do: without an accessible name it reports every setText as a name
