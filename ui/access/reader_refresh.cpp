@@ -28,15 +28,34 @@ bool TellsNothing(const QAccessibleEvent *event)
     return false;
 }
 
+void PassOn(QAccessibleEvent *event);
+
+void ToPlatform(QAccessibleEvent *event)
+{
+    // Qt hands an event to the platform only while no handler of its own is installed.
+    QAccessible::installUpdateHandler(s_platformUpdate);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&PassOn);
+}
+
 void PassOn(QAccessibleEvent *event)
 {
     if (TellsNothing(event)) {
         return;
     }
-    // Qt hands an event to the platform only while no handler of its own is installed.
-    QAccessible::installUpdateHandler(s_platformUpdate);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(&PassOn);
+    // The page tabs taking the focus (the window's first focus, Shift+Tab from a page): the
+    // focus is on the tab of the page shown, as when an arrow key moves it, so that a reader's
+    // where-am-I counts it among the pages («1 в 3»); on the bar itself it counts nothing.
+    if (event->type() == QAccessible::Focus && event->child() < 0) {
+        if (auto *tabs = qobject_cast<QTabBar *>(event->object());
+            tabs != nullptr && tabs->currentIndex() >= 0) {
+            QAccessibleEvent onTab(tabs, QAccessible::Focus);
+            onTab.setChild(tabs->currentIndex());
+            ToPlatform(&onTab);
+            return;
+        }
+    }
+    ToPlatform(event);
 }
 
 } // namespace

@@ -135,6 +135,9 @@ constexpr Page Pages[] = {
 
 static_assert(ContentIsConsistent(Pages, Key));
 
+constexpr const char *Intro = "Тест на определение алгоритма, 4 вопроса, 7 минут";
+static_assert(IntroIsTrue(Intro, Pages, Key));
+
 } // namespace
 
 const ui::QuizContent Content{
@@ -142,6 +145,7 @@ const ui::QuizContent Content{
     .pages = Pages,
     .bar = {.timeCaption = "Осталось времени:", .timeValueLeft = 200},
     .paintPicture = nullptr,
+    .spokenIntro = Intro,
 };
 
 } // namespace corvane::definition

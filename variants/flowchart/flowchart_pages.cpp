@@ -155,6 +155,9 @@ constexpr Page Pages[] = {
 
 static_assert(ContentIsConsistent(Pages, Key));
 
+constexpr const char *Intro = "Тест по блок схеме алгоритма, 3 вопроса, 10 минут";
+static_assert(IntroIsTrue(Intro, Pages, Key));
+
 } // namespace
 
 const ui::QuizContent Content{
@@ -163,6 +166,7 @@ const ui::QuizContent Content{
     .bar = {.timeCaption = "Время:", .timeValueLeft = 96},
     .paintPicture = PaintFlowchart,
     .pictureBitmap = ":/corvane/pictures/flowchart-100.rgb32",
+    .spokenIntro = Intro,
 };
 
 } // namespace corvane::flowchart

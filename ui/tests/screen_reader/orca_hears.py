@@ -422,13 +422,34 @@ TIME_CAPTION = {"corvane1": "Время", "corvane2": "Осталось врем
 STATUS_BAR = "(?:строка состояния|status bar)"
 
 
+# The first thing said of each quiz: the window, which quiz it is, its pages and its minutes.
+START = {
+    "corvane1": "Алгоритм и инструкции рамка Тест по блок схеме алгоритма, 3 вопроса, 10 минут",
+    "corvane2": "Алгоритм и инструкции рамка Тест на определение алгоритма, 4 вопроса, 7 минут",
+}
+
+
+def hear_start(session, reader):
+    """The quiz's start-up: first the window with what the quiz is, then the focus on the tab
+    of the first page, which where-am-I counts among the pages."""
+    heard = reader.expect(START[session.quiz])
+    check(said(" ".join(heard)) == said(START[session.quiz]),
+          "something else was said first: %r" % heard)
+    reader.expect("1 Вопрос вкладка страницы")
+    keys(session, "KP_Enter")
+    reader.expect("1 Вопрос вкладка страницы", "1 в %d" % PAGE_COUNT[session.quiz])
+
+
+PAGE_COUNT = {"corvane1": 3, "corvane2": 4}
+
+
 def hear_corvane1(session, reader, program):
     """The flowchart quiz's three pages, its answers as they lock, the grade they bring, the
     status bar read as it stands, review of a later page and the tabs' count."""
     session.quiz = "corvane1"
     reader.set_mark()
     quiz = session.start([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    reader.expect("Алгоритм и инструкции рамка", "1 Вопрос список вкладок страницы")
+    hear_start(session, reader)
 
     # Into the first page: its caption and task, then the first field by its question and
     # the block it stands for.
@@ -510,7 +531,7 @@ def hear_corvane1(session, reader, program):
     keys(session, "Insert+KP_Enter")
     reader.expect("Алгоритм и инструкции")
     keys(session, "shift+Tab")
-    reader.expect("3 Вопрос список вкладок страницы")
+    reader.expect("3 Вопрос вкладка страницы")
     keys(session, "Left")
     reader.expect("2 Вопрос вкладка страницы")
     keys(session, "KP_Enter")
@@ -526,7 +547,7 @@ def hear_corvane2(session, reader, program):
     session.quiz = "corvane2"
     reader.set_mark()
     quiz = session.start([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    reader.expect("1 Вопрос список вкладок страницы")
+    hear_start(session, reader)
     keys(session, "Tab")
     # The hidden words are never heard: a gap is said as a gap.
     reader.expect(page("1 Вопрос",
@@ -584,7 +605,7 @@ def hear_time_out(session, reader, program, focus):
     reader.set_mark()
     quiz = session.start([program], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
                          stderr=subprocess.DEVNULL)
-    reader.expect("1 Вопрос список вкладок страницы")
+    reader.expect("1 Вопрос вкладка страницы")
     if focus == "open field":
         keys(session, "Tab")
         reader.expect("Строка программы для блока 1 блок схемы текст")
