@@ -548,7 +548,8 @@ void QuizAccessChecks::windowPagesAndBarAsAReaderFindsThem()
     TForm1 &w = *m_window;
     QAccessibleInterface *window = Access(&w);
     QCOMPARE(window->role(), QAccessible::Window);
-    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Алгоритм и инструкции"));
+    QCOMPARE(window->text(QAccessible::Name), m_expected.windowName);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Алгоритм и инструкции"));
 
     QAccessibleInterface *bar = Access(Child(w, QStringLiteral("Panel1")));
     QCOMPARE(bar->role(), QAccessible::StatusBar);

@@ -423,10 +423,11 @@ STATUS_BAR = "(?:строка состояния|status bar)"
 
 
 # The first thing said of each quiz: the window, which quiz it is, its pages and its minutes.
-START = {
-    "corvane1": "Алгоритм и инструкции рамка Тест по блок схеме алгоритма, 3 вопроса, 10 минут",
-    "corvane2": "Алгоритм и инструкции рамка Тест на определение алгоритма, 4 вопроса, 7 минут",
+TITLE = {
+    "corvane1": "Алгоритм и инструкции. Тест по блок схеме алгоритма, 3 вопроса, 10 минут",
+    "corvane2": "Алгоритм и инструкции. Тест на определение алгоритма, 4 вопроса, 7 минут",
 }
+START = {quiz: title + " рамка" for quiz, title in TITLE.items()}
 
 
 def hear_start(session, reader):
@@ -529,7 +530,7 @@ def hear_corvane1(session, reader, program):
 
     # Orca's title command; then, on the tabs, where-am-I counts the pages and nothing else.
     keys(session, "Insert+KP_Enter")
-    reader.expect("Алгоритм и инструкции")
+    reader.expect(TITLE["corvane1"])
     keys(session, "shift+Tab")
     reader.expect("3 Вопрос вкладка страницы")
     keys(session, "Left")
@@ -671,7 +672,10 @@ CLOCK = re.compile(r"\b\d\d:\d\d\b")
 
 def read_as_words(line):
     """The symbols of a spoken line, its program text aside, that speech reads out as words at
-    punctuation "most", each with the words it says for it."""
+    punctuation "most", each with the words it says for it. A line of one character is a key
+    echoed as the student types it (Orca 48 says it as the character), heard by its name."""
+    if len(line.strip()) == 1:
+        return []
     # Each piece of program text stands aside as a word, so that a full stop after it still
     # ends a sentence.
     for text in sorted(PROGRAM_TEXT, key=len, reverse=True):

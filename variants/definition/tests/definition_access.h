@@ -51,6 +51,8 @@ inline AccessExpectations AccessExpected()
     e.countChangingTheGrade = 3;
     e.answers = window.answers;
     e.gradeSaidThen = "2 с плюсом";
+    // 4 pages, 7 minutes.
+    e.windowName = "Алгоритм и инструкции. Тест на определение алгоритма, 4 вопроса, 7 минут";
     return e;
 }
 

@@ -78,6 +78,8 @@ inline AccessExpectations AccessExpected()
     e.countChangingTheGrade = 4;
     e.answers = window.answers;
     e.gradeSaidThen = "3 с минусом";
+    // 3 pages, 10 minutes.
+    e.windowName = "Алгоритм и инструкции. Тест по блок схеме алгоритма, 3 вопроса, 10 минут";
     return e;
 }
 
