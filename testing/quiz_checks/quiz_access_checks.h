@@ -75,6 +75,9 @@ private slots:
     void timeOutSaidOnceWhereverTheFocusIs();
     void lockSaysTheGradeItChanged();
     void pageTabsCountOnlyThePages();
+    void pageFirstShownComesAsNew();
+    void pageSwitchesMakeNoNewObjects();
+    void readerFocusGoesOnlyToThePageShown();
     void spokenTextsHaveNothingReadOut();
     void keyboardWalk_data();
     void keyboardWalk();
