@@ -470,6 +470,51 @@ void QuizAccessChecks::pageSwitchesMakeNoNewObjects()
     QCOMPARE(MadeObjects - before, 0);
 }
 
+void QuizAccessChecks::cachingReaderHearsEveryLockOfAPage()
+{
+    TForm1 &w = *m_window;
+    // Two items of one page, each answered from inside its lead field.
+    QList<const TypedAnswer *> items;
+    for (const QStringList &order : m_expected.tabOrders) {
+        items.clear();
+        for (const TypedAnswer &item : m_right) {
+            if (order.contains(LeadOf(item))) {
+                items << &item;
+            }
+        }
+        if (items.size() >= 2) {
+            break;
+        }
+    }
+    QVERIFY(items.size() >= 2);
+
+    // A reader that caches what it asked, by object, as libatspi does for a reader in its
+    // event loop: it asks about an object it meets for the first time, and never again.
+    QHash<QAccessible::Id, QString> known;
+    const auto meet = [&known](QWidget *widget) {
+        QAccessibleInterface *access = Access(widget);
+        const QAccessible::Id id = QAccessible::uniqueId(access);
+        if (!known.contains(id)) {
+            known.insert(id, access->text(QAccessible::Description));
+        }
+        return known.value(id);
+    };
+    for (const TypedAnswer *item : items.mid(0, 2)) {
+        AnswerField *field = enter(LeadOf(*item));
+        meet(field);
+        TypeAnswer(w, *item);
+        w.Timer2Timer();
+        auto *hop = qobject_cast<FocusHop *>(QApplication::focusWidget());
+        QVERIFY(hop != nullptr);
+        // Every step aside is one the reader takes, so the focus never waits the longest.
+        meet(hop);
+        QVERIFY2(hop->readerHasLooked(), qPrintable(LeadOf(*item)));
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        // Back in the field, the reader finds why it is locked, not what it knew before.
+        QCOMPARE(meet(field), Child<QLabel>(w, NameOf("Label", item->confirmation))->text());
+    }
+}
+
 void QuizAccessChecks::readerFocusGoesOnlyToThePageShown()
 {
     TForm1 &w = *m_window;

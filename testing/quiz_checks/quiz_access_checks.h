@@ -78,6 +78,7 @@ private slots:
     void pageFirstShownComesAsNew();
     void pageSwitchesMakeNoNewObjects();
     void readerFocusGoesOnlyToThePageShown();
+    void cachingReaderHearsEveryLockOfAPage();
     void spokenTextsHaveNothingReadOut();
     void keyboardWalk_data();
     void keyboardWalk();

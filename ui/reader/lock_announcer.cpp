@@ -34,7 +34,7 @@ public:
     QString text(QAccessible::Text type) const override
     {
         if (type == QAccessible::Description) {
-            static_cast<FocusHop *>(widget())->readerLooked();
+            static_cast<FocusHop *>(widget())->noteReaderLooked();
         }
         return QAccessibleWidget::text(type);
     }
@@ -72,6 +72,10 @@ void FocusHop::start(AnswerField *field)
     m_selectionLength = static_cast<int>(field->selectedText().size());
     m_looked = false;
     m_away.start();
+    // A reader that caches what it asked (as libatspi does for a reader in its event loop)
+    // asks only about objects new to it: the spot is one at every step, so that the reader
+    // looks and the focus does not wait the longest (the field is made new as it locks).
+    RenewAccessibleObjects(this);
     setFocus(Qt::OtherFocusReason);
     m_back.start(AwayMs);
 }
@@ -146,7 +150,7 @@ void FocusHop::focusOutEvent(QFocusEvent *event)
     }
 }
 
-void FocusHop::readerLooked()
+void FocusHop::noteReaderLooked()
 {
     if (!isAway() || m_looked) {
         return;

@@ -96,8 +96,14 @@ void PassOn(QAccessibleEvent *event);
 
 void ToPlatform(QAccessibleEvent *event)
 {
-    // Qt hands an event to the platform only while no handler of its own is installed.
-    QAccessible::installUpdateHandler(s_platformUpdate);
+    // Qt has no public call that hands an event on to the platform's bridge from an update
+    // handler: it hands an event to the bridge only while no handler is installed (the one
+    // installed before this, if any, handles it instead). So the handler steps out for it.
+    if (s_platformUpdate != nullptr) {
+        s_platformUpdate(event);
+        return;
+    }
+    QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(&PassOn);
 }
