@@ -7,6 +7,9 @@
 //   corvane_windows_probe run <program.exe> [argument...]
 //       runs the program and waits until it and every process it started have ended; its
 //       exit status is the program's
+//   corvane_windows_probe returns <path> <program.exe> [argument...]
+//       runs the program as `run` does, and says whether <path> is there at the moment the
+//       program itself ends, as a script that waits for it alone would find it
 //   corvane_windows_probe answer <button>[,<button>...] <program.exe> [argument...]
 //       runs the program as `run` does and answers the message boxes it shows, one button
 //       (ok, cancel, yes, no, retry) for each in turn; prints each box's caption and text
@@ -330,7 +333,8 @@ int ButtonId(const std::wstring &name)
 // Runs a program with every process it starts, answering the message boxes it shows with
 // `answers` in turn; its exit status is the program's. A message box more than answered, or
 // an answer left over, fails the run.
-int RunWhole(int argc, wchar_t *argv[], std::vector<int> answers = {})
+int RunWhole(int argc, wchar_t *argv[], std::vector<int> answers = {},
+             const wchar_t *lookAfterEnd = nullptr)
 {
     // A job holds the program and every process it starts, also those that outlive it (an
     // uninstaller goes on from a copy of itself): the job's end is the end of them all.
@@ -373,6 +377,15 @@ int RunWhole(int argc, wchar_t *argv[], std::vector<int> answers = {})
         // and the desktop between them; otherwise the news alone is waited for.
         const bool watchBoxes = answered < answers.size() || !unexpectedBox;
         if (GetQueuedCompletionStatus(port, &message, &key, &detail, watchBoxes ? 20 : 1000)) {
+            if (key == reinterpret_cast<ULONG_PTR>(job) && lookAfterEnd != nullptr
+                && (message == JOB_OBJECT_MSG_EXIT_PROCESS
+                    || message == JOB_OBJECT_MSG_ABNORMAL_EXIT_PROCESS)
+                && static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(detail)) == process.dwProcessId) {
+                // What a script that waits for the program alone finds when it goes on.
+                const bool there = GetFileAttributesW(lookAfterEnd) != INVALID_FILE_ATTRIBUTES;
+                std::printf("when it returned, %s was %s\n", Narrow(lookAfterEnd).c_str(),
+                            there ? "there" : "gone");
+            }
             if (key == reinterpret_cast<ULONG_PTR>(job)
                 && (message == JOB_OBJECT_MSG_ACTIVE_PROCESS_ZERO
                     || (message == JOB_OBJECT_MSG_EXIT_PROCESS && OnlyTheDesktopLeft(job)))) {
@@ -585,6 +598,9 @@ int wmain(int argc, wchar_t *argv[])
     if (argc >= 3 && std::wcscmp(argv[1], L"run") == 0) {
         return RunWhole(argc - 2, argv + 2);
     }
+    if (argc >= 4 && std::wcscmp(argv[1], L"returns") == 0) {
+        return RunWhole(argc - 3, argv + 3, {}, argv[2]);
+    }
     if (argc >= 4 && std::wcscmp(argv[1], L"answer") == 0) {
         return RunAnswering(argv[2], argc - 3, argv + 3);
     }
@@ -599,6 +615,7 @@ int wmain(int argc, wchar_t *argv[])
     }
     std::fprintf(stderr, "usage: corvane_windows_probe window <program.exe>\n"
                          "       corvane_windows_probe run <program.exe> [argument...]\n"
+                         "       corvane_windows_probe returns <path> <program.exe> [argument...]\n"
                          "       corvane_windows_probe answer <button>[,<button>...] <program.exe> "
                          "[argument...]\n"
                          "       corvane_windows_probe while-open <program.exe> run|answer ...\n"
