@@ -4,7 +4,7 @@
 #include "engine/check_pass.h"
 #include "engine/quiz_clock.h"
 #include "engine/text_rules.h"
-#include "tools/program_table.h"
+#include "testing/program_table.h"
 #include "ui/fonts/built_in_fonts.h"
 #include "ui/widgets/answer_field.h"
 #include "ui/widgets/bar_value_label.h"
@@ -59,11 +59,9 @@ std::unique_ptr<Widgets> Prepared(int quiz, Answers answers)
     for (const corvane::AnswerItem &item : content.quiz.items) {
         widgets->board.addItem(item);
     }
-    widgets->board.setBarLabel(corvane::BarLabel::TimeValue,
-                               new corvane::ui::BarValueLabel(QString(), &widgets->root));
-    widgets->board.setBarLabel(corvane::BarLabel::GradeCaption, new QLabel(&widgets->root));
-    widgets->board.setBarLabel(corvane::BarLabel::GradeValue,
-                               new corvane::ui::BarValueLabel(QString(), &widgets->root));
+    widgets->board.setBar(new corvane::ui::BarValueLabel(QString(), &widgets->root),
+                          new QLabel(&widgets->root),
+                          new corvane::ui::BarValueLabel(QString(), &widgets->root));
     for (const corvane::AnswerItem &item : content.quiz.items) {
         for (const corvane::Check &check : item.checks()) {
             widgets->board.field(check.field)->setText(ExpectedText(check, answers));

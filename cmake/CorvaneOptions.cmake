@@ -2,6 +2,9 @@
 # project links corvane::build_options, and nothing else (Qt, GoogleTest) gets them.
 option(CORVANE_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
 option(CORVANE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+# The source is the same in every build, so its style is tested in one: the dev preset's.
+option(CORVANE_STYLE_CHECKS
+    "Test the layout of the C++ files (clang-format) and the shell scripts (shellcheck)" OFF)
 # Fuzzing needs clang's libFuzzer. Everything is built with coverage instrumentation and the
 # address and undefined-behaviour sanitizers, so that the engine code the fuzz targets call is
 # both guided and checked; only the fuzz targets link libFuzzer's main (see fuzz/).

@@ -24,15 +24,15 @@ endfunction()
 # corvane_add_program(<name> <main source> <content library>)
 # One quiz program: its main block and its content, linked with the window's start-up, together
 # with its desktop entry and manual page (found beside the main source), its install rules and
-# the Windows and macOS program resources. The icon lives in packaging/, which the top-level
-# list adds before any program. The program keeps its main source and content library as the
-# properties CORVANE_MAIN and CORVANE_CONTENT, for programs built the same way (bench/).
+# the Windows and macOS program resources. The icon lives in platform/icon/, which the
+# top-level list adds before any program. The program keeps its main source and content library
+# as the properties CORVANE_MAIN and CORVANE_CONTENT, for programs built the same way (bench/).
 function(corvane_add_program name main content)
     if(NOT TARGET corvane_icon_files)
-        message(FATAL_ERROR "corvane_add_program(${name}): add_subdirectory(packaging) has to "
+        message(FATAL_ERROR "corvane_add_program(${name}): add_subdirectory(platform) has to "
                             "come before the programs.")
     endif()
-    set(packaging_dir "${PROJECT_SOURCE_DIR}/packaging")
+    set(windows_dir "${PROJECT_SOURCE_DIR}/platform/windows")
     cmake_path(ABSOLUTE_PATH main BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE)
     cmake_path(GET main PARENT_PATH program_dir)
     set(desktop_entry "${program_dir}/${name}.desktop")
@@ -67,7 +67,7 @@ function(corvane_add_program name main content)
     endif()
 
     if(WIN32)
-        _corvane_add_windows_resources(${name} "${packaging_dir}" "${description}"
+        _corvane_add_windows_resources(${name} "${windows_dir}" "${description}"
                                        "${description_ru}")
     elseif(APPLE)
         _corvane_add_bundle_resources(${name} "${description}")
@@ -119,9 +119,9 @@ function(_corvane_add_manual_page name page)
 endfunction()
 
 # Icon, manifest, version resource and the Windows version it needs, of a Windows program.
-function(_corvane_add_windows_resources name packaging_dir description description_ru)
+function(_corvane_add_windows_resources name windows_dir description description_ru)
     get_target_property(rc_icon corvane_icon_files CORVANE_ICON_ICO)
-    set(manifest "${packaging_dir}/windows/corvane.manifest")
+    set(manifest "${windows_dir}/corvane.manifest")
     if(MSVC)
         # The MSVC linker merges a listed manifest into the one it writes; its own execution
         # level entry is turned off so that the manifest file alone states it.
@@ -145,7 +145,7 @@ function(_corvane_add_windows_resources name packaging_dir description descripti
             -Wl,--major-subsystem-version,10,--minor-subsystem-version,0)
     endif()
 
-    include("${packaging_dir}/windows/names.cmake")
+    include("${windows_dir}/names.cmake")
     set(rc_name ${name})
     set(rc_description "${description}")
     set(rc_description_ru "${description_ru}")
@@ -153,9 +153,9 @@ function(_corvane_add_windows_resources name packaging_dir description descripti
     set(rc_version_commas
         "${CMAKE_PROJECT_VERSION_MAJOR},${CMAKE_PROJECT_VERSION_MINOR},${CMAKE_PROJECT_VERSION_PATCH},0")
     set(rc_file "${CMAKE_CURRENT_BINARY_DIR}/${name}.rc")
-    configure_file("${packaging_dir}/windows/program.rc.in" "${rc_file}" @ONLY)
+    configure_file("${windows_dir}/program.rc.in" "${rc_file}" @ONLY)
     target_sources(${name} PRIVATE "${rc_file}")
-    # The resource script reads the icon, which packaging/ renders at build time.
+    # The resource script reads the icon, which platform/icon/ renders at build time.
     set_source_files_properties("${rc_file}" PROPERTIES OBJECT_DEPENDS "${rc_icon}")
     add_dependencies(${name} corvane_icon_files)
 endfunction()

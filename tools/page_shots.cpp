@@ -2,9 +2,9 @@
 //   corvane_page_shots <program> <folder>
 // writes <folder>/corvane1-page1-start.png, corvane1-page1-right.png, ... These are the golden
 // page images of the tests and the README's screenshots; `./quiz golden` regenerates both.
-#include "render/page_look.h"
-#include "tools/page_render.h"
-#include "tools/program_table.h"
+#include "testing/pictures/page_look.h"
+#include "testing/pictures/page_render.h"
+#include "testing/program_table.h"
 
 #include <QApplication>
 #include <QDir>

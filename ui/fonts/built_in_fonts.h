@@ -15,9 +15,6 @@ QFont WindowFont();
 // Gives a font of the window or of a picture in it the hinting its texts were laid out with.
 void UseLayoutHinting(QFont &font);
 
-// Gives a font of the window or of a picture in it the hinting its texts were laid out with.
-void UseLayoutHinting(QFont &font);
-
 // Registers the fonts built into the program (the regular and bold Tahoma faces and whatever
 // face the quiz's picture brings) with the application; called once, before any window.
 void LoadBuiltInFonts();

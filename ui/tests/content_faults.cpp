@@ -1,6 +1,6 @@
 // A small quiz whose tables are compiled once as they stand and once with each kind of slip
 // a hand-written table can carry (CONTENT_FAULT names it); every slip must stop the build.
-#include "ui/layout/content_checks.h"
+#include "ui/content/content_checks.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Every way text can reach an answer field, against an open field and against one locked by a
 // correct answer or by the time-out; and every way against the short fields' maximum length.
+#include "testing/quiz_checks/quiz_window_checks.h"
 #include "ui/fonts/built_in_fonts.h"
-#include "ui/tests/quiz_window_checks.h"
 #include "ui/widgets/answer_field.h"
 #include "ui/window/unit1.h"
 #include "variants/flowchart/flowchart_content.h"

@@ -1,10 +1,11 @@
 // Every page of both programs, as the window opens and with every answer right, compared with
 // the committed golden images in ui/tests/golden. The pictures come from the same render as
-// the README's screenshots (tools/page_render); `./quiz golden` regenerates both on purpose.
-#include "render/page_look.h"
-#include "tools/page_render.h"
-#include "tools/program_table.h"
-#include "ui/tests/pixels.h"
+// the README's screenshots (testing/pictures/page_render); `./quiz golden` regenerates both on
+// purpose.
+#include "testing/pictures/page_look.h"
+#include "testing/pictures/page_render.h"
+#include "testing/pictures/pixels.h"
+#include "testing/program_table.h"
 
 #include <QApplication>
 #include <QDir>

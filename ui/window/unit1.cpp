@@ -29,7 +29,8 @@ constexpr int GradeCaptionLeft = 672;
 constexpr int GradeValueLeft = 808;
 constexpr int TimeCaptionLeft = 16;
 
-QLabel *PlaceBarLabel(QLabel *label, const char *name, const QString &text, int left)
+template <class Label>
+Label *PlaceBarLabel(Label *label, const char *name, const QString &text, int left)
 {
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
@@ -95,17 +96,14 @@ void TForm1::buildBar()
     PlaceBarLabel(new QLabel(Panel1), "Label1", QString::fromUtf8(m_content.bar.timeCaption),
                   TimeCaptionLeft);
     auto *time = new BarValueLabel(QString::fromUtf8(texts::TimeValueName), Panel1);
-    m_board.setBarLabel(BarLabel::TimeValue,
-                        PlaceBarLabel(time, "Label2", QString::fromUtf8(texts::TimePlaceholder),
-                                      m_content.bar.timeValueLeft));
-    m_board.setBarLabel(BarLabel::GradeCaption,
-                        PlaceBarLabel(new QLabel(Panel1), "Label3",
-                                      QString::fromUtf8(texts::GradeCaption), GradeCaptionLeft));
+    PlaceBarLabel(time, "Label2", QString::fromUtf8(texts::TimePlaceholder),
+                  m_content.bar.timeValueLeft);
+    QLabel *gradeCaption = PlaceBarLabel(new QLabel(Panel1), "Label3",
+                                         QString::fromUtf8(texts::GradeCaption), GradeCaptionLeft);
     auto *grade = new BarValueLabel(QString::fromUtf8(texts::GradeValueName), Panel1);
-    m_board.setBarLabel(BarLabel::GradeValue,
-                        PlaceBarLabel(grade, "Label4",
-                                      QtView(m_content.quiz.scale.startText).toString(),
-                                      GradeValueLeft));
+    PlaceBarLabel(grade, "Label4", QtView(m_content.quiz.scale.startText).toString(),
+                  GradeValueLeft);
+    m_board.setBar(time, gradeCaption, grade);
 }
 
 void TForm1::buildPages()
@@ -215,8 +213,8 @@ void TForm1::Timer1Timer()
     // stops waking up.
     m_timeOver = true;
     Timer2->stop();
-    const auto *grade = static_cast<const BarValueLabel *>(m_board.barLabel(BarLabel::GradeValue));
-    m_timeOutNotice->announce(QString::fromUtf8(texts::TimeUpNotice).arg(grade->spoken()));
+    m_timeOutNotice->announce(
+        QString::fromUtf8(texts::TimeUpNotice).arg(m_board.gradeValue()->spoken()));
 }
 
 void TForm1::Timer2Timer()

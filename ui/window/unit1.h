@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/quiz_clock.h"
-#include "ui/layout/quiz_layout.h"
+#include "ui/content/quiz_content.h"
 #include "ui/widgets/frames.h"
 #include "ui/window/widget_board.h"
 

@@ -65,9 +65,11 @@ void WidgetBoard::addLabel(LabelId id, QLabel *label)
     Place(m_labels, id, label);
 }
 
-void WidgetBoard::setBarLabel(BarLabel role, QLabel *label)
+void WidgetBoard::setBar(BarValueLabel *time, QLabel *gradeCaption, BarValueLabel *grade)
 {
-    m_bar[static_cast<int>(role)] = label;
+    m_time = time;
+    m_gradeCaption = gradeCaption;
+    m_grade = grade;
 }
 
 AnswerField *WidgetBoard::field(FieldId id) const
@@ -88,7 +90,15 @@ LabelId WidgetBoard::confirmationOf(FieldId id) const
 
 QLabel *WidgetBoard::barLabel(BarLabel role) const
 {
-    return m_bar[static_cast<int>(role)];
+    switch (role) {
+    case BarLabel::TimeValue:
+        return m_time;
+    case BarLabel::GradeCaption:
+        return m_gradeCaption;
+    case BarLabel::GradeValue:
+        return m_grade;
+    }
+    return nullptr;
 }
 
 TextView WidgetBoard::fieldText(FieldId id)
@@ -140,14 +150,19 @@ void WidgetBoard::setBarText(BarLabel role, TextView text)
     if (label->text() == QtView(text)) {
         return;
     }
-    auto *value = static_cast<BarValueLabel *>(label);
     const QString shown = QtView(text).toString();
-    if (role != BarLabel::GradeValue) {
-        value->showValue(shown, shown);
+    switch (role) {
+    case BarLabel::TimeValue:
+        m_time->showValue(shown, shown);
+        return;
+    case BarLabel::GradeCaption:
+        m_gradeCaption->setText(shown);
+        return;
+    case BarLabel::GradeValue:
+        m_grade->showValue(shown, SpokenGrade(shown));
+        m_lockAnnouncer.gradeChanged(QString::fromUtf8(texts::GradeNews).arg(m_grade->spoken()));
         return;
     }
-    value->showValue(shown, SpokenGrade(shown));
-    m_lockAnnouncer.gradeChanged(QString::fromUtf8(texts::GradeNews).arg(value->spoken()));
 }
 
 void WidgetBoard::turnBarLabelRed(BarLabel role)

@@ -12,6 +12,7 @@ class QLabel;
 namespace corvane::ui {
 
 class AnswerField;
+class BarValueLabel;
 
 // The engine's view of the window: fields and confirmation labels by number, and the bottom
 // bar. Filled once while the window is built.
@@ -22,12 +23,13 @@ public:
     void addLabel(LabelId id, QLabel *label);
     // The item's fields, once it is right, are described by its confirmation.
     void addItem(const AnswerItem &item);
-    // The time and grade values are BarValueLabels.
-    void setBarLabel(BarLabel role, QLabel *label);
+    // The bottom bar's labels: the time and grade values and the grade's caption.
+    void setBar(BarValueLabel *time, QLabel *gradeCaption, BarValueLabel *grade);
 
     AnswerField *field(FieldId id) const;
     QLabel *label(LabelId id) const;
     QLabel *barLabel(BarLabel role) const;
+    BarValueLabel *gradeValue() const { return m_grade; }
 
     TextView fieldText(FieldId field) override;
     bool isReadOnly(FieldId field) const override;
@@ -42,7 +44,9 @@ private:
     std::vector<AnswerField *> m_fields;  // by FieldId; gaps are null
     std::vector<QLabel *> m_labels;       // by LabelId; gaps are null
     std::vector<LabelId> m_confirmations; // by FieldId: the label confirming its item
-    QLabel *m_bar[3] = {nullptr, nullptr, nullptr};
+    BarValueLabel *m_time = nullptr;
+    QLabel *m_gradeCaption = nullptr;
+    BarValueLabel *m_grade = nullptr;
     QString m_lastRead; // keeps the text that fieldText's view points into
     LockAnnouncer m_lockAnnouncer;
 };

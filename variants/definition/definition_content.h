@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/layout/quiz_layout.h"
+#include "ui/content/quiz_content.h"
 
 namespace corvane::definition {
 

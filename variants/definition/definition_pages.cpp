@@ -1,7 +1,7 @@
 // The definition quiz's window: its four pages and the bottom bar.
 #include "variants/definition/definition_content.h"
 
-#include "ui/layout/content_checks.h"
+#include "ui/content/content_checks.h"
 #include "variants/definition/definition_key.h"
 #include "variants/shared/shared_questions.h"
 

@@ -3,7 +3,7 @@
 // instead of drawing: drawing loads the serif face and lays out every block text before the
 // first frame can go out.
 //   corvane_flowchart_bitmap OUTPUT
-#include "render/page_look.h"
+#include "testing/pictures/page_look.h"
 #include "ui/fonts/built_in_fonts.h"
 #include "ui/widgets/picture_box.h"
 #include "variants/flowchart/flowchart_picture.h"

@@ -1,7 +1,7 @@
 // The flowchart quiz's window: its three pages and the bottom bar.
 #include "variants/flowchart/flowchart_content.h"
 
-#include "ui/layout/content_checks.h"
+#include "ui/content/content_checks.h"
 #include "variants/flowchart/flowchart_key.h"
 #include "variants/flowchart/flowchart_picture.h"
 #include "variants/shared/shared_questions.h"

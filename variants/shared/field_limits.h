@@ -3,7 +3,7 @@
 // The length limits of the answer fields, each with the words a screen reader says of it after
 // the field's name. The words are made from the length itself, so a limit changed in a table
 // is heard as it is typed.
-#include "ui/layout/quiz_layout.h"
+#include "ui/content/quiz_content.h"
 
 #include <array>
 #include <cstddef>
@@ -29,6 +29,7 @@ constexpr std::size_t DigitsOf(int number)
 template <int Length>
 constexpr auto AtMost()
 {
+    static_assert(Length >= 1, "a field takes at least one character");
     constexpr std::size_t digits = DigitsOf(Length);
     std::array<char, AtMostBefore.size() + digits + AtMostAfter.size() + 1> text{};
     std::size_t at = 0;
@@ -54,7 +55,7 @@ inline constexpr auto AtMostText = AtMost<Length>();
 
 // A field that takes at most Length characters of any kind.
 template <int Length>
-requires(Length >= 1) inline constexpr ui::FieldLimit AtMost{
+inline constexpr ui::FieldLimit AtMost{
     Length, Length == 1 ? limit_words::One.data() : limit_words::AtMostText<Length>.data()};
 
 // A one-character field that takes the number of a property.

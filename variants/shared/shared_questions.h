@@ -5,7 +5,7 @@
 // descriptions. The quizzes list the descriptions in different orders; everything else on that
 // page is the same. Texts are UTF-8, as in the rest of the content. Their answers are in
 // shared_key.h.
-#include "ui/layout/quiz_layout.h"
+#include "ui/content/quiz_content.h"
 #include "variants/shared/field_limits.h"
 
 #include <array>

@@ -1,5 +1,5 @@
-#include "ui/tests/quiz_access_checks.h"
-#include "ui/tests/quiz_test_main.h"
+#include "testing/quiz_checks/quiz_access_checks.h"
+#include "testing/quiz_checks/quiz_test_main.h"
 #include "ui/window/unit1.h"
 #include "variants/definition/definition_content.h"
 #include "variants/definition/tests/definition_expectations.h"

@@ -2,8 +2,8 @@
 // the listing lines leave for them, and every confirmation beside or below its fields without
 // covering one. (The definition's fields over their words: tst_definition_window and
 // tst_definition_scale.)
-#include "ui/tests/layout_relations.h"
-#include "ui/tests/quiz_test_main.h"
+#include "testing/quiz_checks/layout_relations.h"
+#include "testing/quiz_checks/quiz_test_main.h"
 #include "ui/window/unit1.h"
 #include "variants/definition/definition_content.h"
 

@@ -1,5 +1,5 @@
-#include "ui/tests/quiz_scale_checks.h"
-#include "ui/tests/quiz_test_main.h"
+#include "testing/quiz_checks/quiz_scale_checks.h"
+#include "testing/quiz_checks/quiz_test_main.h"
 #include "variants/definition/definition_content.h"
 
 using namespace corvane::ui::testing;

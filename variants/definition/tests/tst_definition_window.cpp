@@ -1,6 +1,6 @@
+#include "testing/quiz_checks/quiz_test_main.h"
+#include "testing/quiz_checks/quiz_window_checks.h"
 #include "ui/fonts/built_in_fonts.h"
-#include "ui/tests/quiz_test_main.h"
-#include "ui/tests/quiz_window_checks.h"
 #include "ui/window/unit1.h"
 #include "variants/definition/definition_content.h"
 #include "variants/definition/tests/definition_expectations.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/tests/quiz_paint_checks.h"
-#include "ui/tests/quiz_window_checks.h"
+#include "testing/quiz_checks/quiz_paint_checks.h"
+#include "testing/quiz_checks/quiz_window_checks.h"
 #include "variants/flowchart/tests/flowchart_answers.h"
 
 namespace corvane::ui::testing {

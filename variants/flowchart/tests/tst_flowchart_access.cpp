@@ -1,5 +1,5 @@
-#include "ui/tests/quiz_access_checks.h"
-#include "ui/tests/quiz_test_main.h"
+#include "testing/quiz_checks/quiz_access_checks.h"
+#include "testing/quiz_checks/quiz_test_main.h"
 #include "variants/flowchart/flowchart_content.h"
 #include "variants/flowchart/tests/flowchart_expectations.h"
 

@@ -1,9 +1,9 @@
 // At 100 % the window shows the flowchart from the bitmap built into the program, so that the
 // first frame needs neither the serif face nor any text layout; at other scales it draws it.
 // Either way what the student sees must be the drawing itself, pixel for pixel.
-#include "render/page_look.h"
+#include "testing/pictures/page_look.h"
+#include "testing/pictures/pixels.h"
 #include "ui/fonts/built_in_fonts.h"
-#include "ui/tests/pixels.h"
 #include "ui/window/unit1.h"
 #include "variants/flowchart/flowchart_content.h"
 #include "variants/flowchart/tests/drawn_flowchart.h"

@@ -1,8 +1,8 @@
 // Relations of page 1's layout that hold for any right one: each answer field level with the
 // flowchart block whose line it asks for, as the picture is drawn, the result box in its frame,
 // and every confirmation beside (or below) its fields without covering one.
-#include "ui/tests/layout_relations.h"
-#include "ui/tests/quiz_test_main.h"
+#include "testing/quiz_checks/layout_relations.h"
+#include "testing/quiz_checks/quiz_test_main.h"
 #include "ui/window/unit1.h"
 #include "variants/flowchart/flowchart_content.h"
 

@@ -1,5 +1,5 @@
+#include "testing/pictures/pixels.h"
 #include "ui/fonts/built_in_fonts.h"
-#include "ui/tests/pixels.h"
 #include "variants/flowchart/flowchart_picture.h"
 #include "variants/flowchart/tests/block_edge.h"
 #include "variants/flowchart/tests/drawn_flowchart.h"

@@ -1,5 +1,5 @@
-#include "ui/tests/quiz_scale_checks.h"
-#include "ui/tests/quiz_test_main.h"
+#include "testing/quiz_checks/quiz_scale_checks.h"
+#include "testing/quiz_checks/quiz_test_main.h"
 #include "ui/window/unit1.h"
 #include "variants/flowchart/flowchart_content.h"
 #include "variants/flowchart/tests/block_edge.h"

@@ -1,6 +1,6 @@
 // The checks every quiz window passes, over the flowchart quiz's content and its description.
-#include "ui/tests/quiz_test_main.h"
-#include "ui/tests/quiz_window_checks.h"
+#include "testing/quiz_checks/quiz_test_main.h"
+#include "testing/quiz_checks/quiz_window_checks.h"
 #include "variants/flowchart/flowchart_content.h"
 #include "variants/flowchart/tests/flowchart_expectations.h"
 

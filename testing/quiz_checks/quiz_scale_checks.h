@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/content/quiz_content.h"
+
+#include <QImage>
+#include <QObject>
+
+#include <memory>
+
+namespace corvane::ui {
+class TForm1;
+}
+
+namespace corvane::ui::testing {
+
+// The display scale this test process runs at: QT_SCALE_FACTOR as CTest sets it, 1 without.
+qreal DisplayScale();
+
+// Checks of a quiz window at the display scale of the test process. Each quiz's scale test is
+// registered once per scale (corvane_add_scale_runs), so the same checks run at 1, 1.25, 1.5
+// and 2; Qt scales the window in logical pixels, and these look at the device pixels.
+class QuizScaleChecks : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit QuizScaleChecks(const QuizContent &content);
+    ~QuizScaleChecks() override;
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowFollowsTheScale();
+    void labelsShowTheirWholeText_data();
+    void labelsShowTheirWholeText();
+    void coveringFieldsHideTheirWords_data();
+    void coveringFieldsHideTheirWords();
+
+private:
+    const QuizContent &m_content;
+    std::unique_ptr<TForm1> m_window;
+};
+
+} // namespace corvane::ui::testing
