@@ -30,7 +30,9 @@ endfunction()
 
 # corvane_add_scale_runs(<qt test> <factor>...)
 # Runs a test registered with corvane_add_qt_test once more at each display scale, as
-# <qt test>_x<factor>, with QT_SCALE_FACTOR set in its environment.
+# <qt test>_x<factor>, with QT_SCALE_FACTOR set in its environment. The test and its scales,
+# 1 among them, are listed in the global properties CORVANE_SCALE_TESTS and
+# CORVANE_SCALES_<qt test>, for runs on other platforms (platform/windows/tests).
 function(corvane_add_scale_runs name)
     get_test_property(${name} ENVIRONMENT environment)
     foreach(factor IN LISTS ARGN)
@@ -38,6 +40,8 @@ function(corvane_add_scale_runs name)
         set_tests_properties(${name}_x${factor} PROPERTIES
             ENVIRONMENT "${environment};QT_SCALE_FACTOR=${factor}")
     endforeach()
+    set_property(GLOBAL APPEND PROPERTY CORVANE_SCALE_TESTS ${name})
+    set_property(GLOBAL PROPERTY CORVANE_SCALES_${name} 1 ${ARGN})
 endfunction()
 
 # corvane_add_test_labels(<label> <test>...)

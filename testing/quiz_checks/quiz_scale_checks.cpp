@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -83,6 +84,39 @@ void QuizScaleChecks::init()
 void QuizScaleChecks::cleanup()
 {
     m_window.reset();
+}
+
+QuizCoverScaleChecks::QuizCoverScaleChecks(const QuizContent &content)
+    : m_content(content)
+{}
+
+QuizCoverScaleChecks::~QuizCoverScaleChecks() = default;
+
+void QuizCoverScaleChecks::init()
+{
+    m_window = std::make_unique<TForm1>(m_content);
+    m_window->finishBuilding();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void QuizCoverScaleChecks::cleanup()
+{
+    m_window.reset();
+}
+
+std::vector<std::unique_ptr<QObject>> ScaleChecksFor(const QuizContent &content)
+{
+    std::vector<std::unique_ptr<QObject>> checks;
+    checks.push_back(std::make_unique<QuizScaleChecks>(content));
+    const auto coversAWord = [](const Control &control) { return control.coversLabel != nullptr; };
+    for (const Page &page : content.pages) {
+        if (std::any_of(page.controls.begin(), page.controls.end(), coversAWord)) {
+            checks.push_back(std::make_unique<QuizCoverScaleChecks>(content));
+            break;
+        }
+    }
+    return checks;
 }
 
 void QuizScaleChecks::windowFollowsTheScale()
@@ -159,26 +193,21 @@ void QuizScaleChecks::labelsShowTheirWholeText()
     QVERIFY2(ink > 0, "the label's text left no ink at all");
 }
 
-void QuizScaleChecks::coveringFieldsHideTheirWords_data()
+void QuizCoverScaleChecks::coveringFieldsHideTheirWords_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("label");
-    int rows = 0;
     for (const Page &page : m_content.pages) {
         for (const Control &control : page.controls) {
             if (control.coversLabel != nullptr) {
                 QTest::newRow(control.name) << QString::fromLatin1(control.name)
                                             << QString::fromLatin1(control.coversLabel);
-                ++rows;
             }
         }
     }
-    if (rows == 0) {
-        QSKIP("no field of this quiz lies over a word");
-    }
 }
 
-void QuizScaleChecks::coveringFieldsHideTheirWords()
+void QuizCoverScaleChecks::coveringFieldsHideTheirWords()
 {
     // Found in the pixels, not in the text layout that placed the field: the label is drawn
     // alone, its ink under the field's rows split into words at the blanks between them. Every

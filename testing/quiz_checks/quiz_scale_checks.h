@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <memory>
+#include <vector>
 
 namespace corvane::ui {
 class TForm1;
@@ -34,6 +35,25 @@ private slots:
     void windowFollowsTheScale();
     void labelsShowTheirWholeText_data();
     void labelsShowTheirWholeText();
+
+private:
+    const QuizContent &m_content;
+    std::unique_ptr<TForm1> m_window;
+};
+
+// The fields laid over words of a wrapped label, at the display scale of the test process.
+class QuizCoverScaleChecks : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit QuizCoverScaleChecks(const QuizContent &content);
+    ~QuizCoverScaleChecks() override;
+
+private slots:
+    void init();
+    void cleanup();
+
     void coveringFieldsHideTheirWords_data();
     void coveringFieldsHideTheirWords();
 
@@ -41,5 +61,8 @@ private:
     const QuizContent &m_content;
     std::unique_ptr<TForm1> m_window;
 };
+
+// The scale checks that apply to the quiz: those of fields over words only where it has any.
+std::vector<std::unique_ptr<QObject>> ScaleChecksFor(const QuizContent &content);
 
 } // namespace corvane::ui::testing

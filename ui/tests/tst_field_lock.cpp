@@ -450,11 +450,29 @@ void FieldLock::lock(State state)
     }
 }
 
+namespace {
+
+// Whether this platform offers the way in at all: a selection clipboard to paste from, the
+// shortcut bound to its action. A way it does not offer is no way a student has here.
+bool OfferedHere(const InputPath &input)
+{
+    if (input.needsSelectionClipboard && !QApplication::clipboard()->supportsSelection()) {
+        return false;
+    }
+    return input.boundTo == QKeySequence::UnknownKey
+           || QKeySequence::keyBindings(input.boundTo).contains(QKeySequence(input.keys));
+}
+
+} // namespace
+
 void FieldLock::inputPaths_data()
 {
     QTest::addColumn<int>("path");
     QTest::addColumn<State>("state");
     for (int path = 0; path < int(std::size(InputPaths)); ++path) {
+        if (!OfferedHere(InputPaths[path])) {
+            continue;
+        }
         for (const auto &state : States) {
             QTest::addRow("%s, %s", InputPaths[path].name, state.name) << path << state.state;
         }
@@ -466,13 +484,6 @@ void FieldLock::inputPaths()
     QFETCH(int, path);
     QFETCH(State, state);
     const InputPath &input = InputPaths[path];
-    if (input.needsSelectionClipboard && !QApplication::clipboard()->supportsSelection()) {
-        QSKIP("this platform has no selection clipboard");
-    }
-    if (input.boundTo != QKeySequence::UnknownKey
-        && !QKeySequence::keyBindings(input.boundTo).contains(QKeySequence(input.keys))) {
-        QSKIP("this platform gives the shortcut another meaning");
-    }
     AnswerField *f = prepareOpenField();
     QCOMPARE(f->text(), Judged);
     QVERIFY(f->isUndoAvailable() && f->isRedoAvailable());

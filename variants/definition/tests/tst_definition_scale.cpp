@@ -5,5 +5,5 @@
 using namespace corvane::ui::testing;
 
 const TestProgram corvane::ui::testing::ThisTestProgram{
-    .make = [] { return Tests(std::make_unique<QuizScaleChecks>(corvane::definition::Content)); },
+    .make = [] { return ScaleChecksFor(corvane::definition::Content); },
 };
