@@ -552,11 +552,17 @@ void QuizAccessChecks::windowPagesAndBarAsAReaderFindsThem()
 
     QAccessibleInterface *bar = Access(Child(w, QStringLiteral("Panel1")));
     QCOMPARE(bar->role(), QAccessible::StatusBar);
+    // Read as the bar looks, caption by value: a reader reads a status bar's texts (Orca 48
+    // reads nothing else of it).
     QStringList barTexts;
     for (int i = 0; i < bar->childCount(); ++i) {
-        barTexts << bar->child(i)->text(QAccessible::Name);
+        QAccessibleTextInterface *text = bar->child(i)->textInterface();
+        QVERIFY2(text != nullptr, qPrintable(bar->child(i)->object()->objectName()));
+        barTexts << text->text(0, text->characterCount());
     }
-    QVERIFY2(barTexts.contains(QStringLiteral("Ваша оценка:")), qPrintable(barTexts.join('|')));
+    const QString grade = Child<QLabel>(w, QStringLiteral("Label4"))->text();
+    QVERIFY2(barTexts.join(' ').endsWith(QStringLiteral("Ваша оценка: ") + grade),
+             qPrintable(barTexts.join('|')));
 
     const auto *pages = Child<QTabWidget>(w, QStringLiteral("PageControl1"));
     QCOMPARE(pages->count(), int(m_expected.pageCaptions.size()));
@@ -564,7 +570,9 @@ void QuizAccessChecks::windowPagesAndBarAsAReaderFindsThem()
         QAccessibleInterface *page = Access(pages->widget(i));
         QCOMPARE(page->role(), QAccessible::Grouping);
         QCOMPARE(page->text(QAccessible::Name), m_expected.pageCaptions[i]);
-        QCOMPARE(page->text(QAccessible::Description), m_expected.pagePrompts[i]);
+        // A page is entered with its lines: a description of its own would be said in their
+        // place (Orca 48 does so).
+        QCOMPARE(page->text(QAccessible::Description), QString());
     }
 
     // No container that a reader would name on the way to a field: the stack of pages is no

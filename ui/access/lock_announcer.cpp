@@ -1,5 +1,6 @@
 #include "ui/access/lock_announcer.h"
 
+#include "ui/access/reader_refresh.h"
 #include "ui/widgets/answer_field.h"
 #include "ui/widgets/first_field.h"
 #include "ui/widgets/reader_presence.h"
@@ -215,14 +216,22 @@ void LockAnnouncer::locked(AnswerField *field, const QString &why, bool sayNow)
     // past the focus step below. The reader finds the new description as it comes to a field.
     field->setLockNote(why);
     // With no assistive technology listening there is nobody to tell.
-    if (!sayNow || !ReaderListens() || !field->hasFocus()) {
+    if (!sayNow || !ReaderListens()) {
         return;
     }
-    for (FocusHop *hop : m_hops) {
-        if (hop->parentWidget() == field->parentWidget()) {
-            hop->start(field);
-            return;
+    if (field->hasFocus()) {
+        for (FocusHop *hop : m_hops) {
+            if (hop->parentWidget() == field->parentWidget()) {
+                hop->start(field);
+                break;
+            }
         }
+    }
+    // A reader may keep what it has just heard of the field for a while (Orca 48 keeps a
+    // description for up to two seconds), and would say it so when the focus comes back: the
+    // field comes back as an object new to it. Not under the focus, which the reader follows.
+    if (!field->hasFocus()) {
+        RenewAccessibleObjects(field);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "ui/widgets/reader_presence.h"
 
 #include <QAccessible>
+#include <QTabBar>
 #include <QWidget>
 
 namespace corvane::ui {
@@ -13,11 +14,18 @@ QAccessible::UpdateHandler s_platformUpdate = nullptr;
 
 bool TellsNothing(const QAccessibleEvent *event)
 {
-    if (event->type() != QAccessible::TextSelectionChanged) {
-        return false;
+    if (event->type() == QAccessible::TextSelectionChanged) {
+        const auto *field = qobject_cast<const AnswerField *>(event->object());
+        return field != nullptr && field->isChangingFocus();
     }
-    const auto *field = qobject_cast<const AnswerField *>(event->object());
-    return field != nullptr && field->isChangingFocus();
+    // A page shown while the focus is elsewhere: the focus goes into the page, and that is
+    // what the student hears. A reader takes the tabs' new selection for news of its own, and
+    // late (Orca 48 handles it after the focus, and ends a review of the screen begun since).
+    if (event->type() == QAccessible::Selection) {
+        const auto *tabs = qobject_cast<const QTabBar *>(event->object());
+        return tabs != nullptr && !tabs->hasFocus();
+    }
+    return false;
 }
 
 void PassOn(QAccessibleEvent *event)

@@ -15,7 +15,8 @@ void RenewAccessibleObjects(QWidget *root);
 // Keeps from screen readers what would tell the student nothing: the selection an answer field
 // drops as the focus leaves it, which a reader, not yet at the next field, announces as "text
 // unselected", and the one it takes as the focus comes, which a reader would announce before
-// the field itself and then again with it. Installed once per process; safe to call again.
+// the field itself and then again with it; and the new selection of the page tabs when a page
+// key shows another page from inside a page. Installed once per process; safe to call again.
 void FilterReaderEvents();
 
 } // namespace corvane::ui

@@ -24,7 +24,6 @@ void TheLockOrderMissesOrRepeatsAField();
 void AGradeBandLiesOutsideTheItemCount();
 void GradeBandsOverlapOrRunBackwards();
 void ACoveringFieldNamesNoWordOfAWrappedLabel();
-void APromptNamesNoLabelOfItsPage();
 } // namespace content_fault
 
 namespace content_check_detail {
@@ -161,24 +160,6 @@ constexpr void CheckCoveredWords(std::span<const Page> pages)
     }
 }
 
-constexpr void CheckPrompts(std::span<const Page> pages)
-{
-    for (const Page &page : pages) {
-        if (page.promptLabel == nullptr) {
-            continue;
-        }
-        bool found = false;
-        for (const Control &label : page.controls) {
-            found = found
-                    || (label.kind == ControlKind::Label
-                        && std::string_view(label.name) == page.promptLabel);
-        }
-        if (!found) {
-            content_fault::APromptNamesNoLabelOfItsPage();
-        }
-    }
-}
-
 } // namespace content_check_detail
 
 consteval bool ContentIsConsistent(std::span<const Page> pages, const QuizRules &rules)
@@ -188,7 +169,6 @@ consteval bool ContentIsConsistent(std::span<const Page> pages, const QuizRules 
     content_check_detail::CheckLockOrder(pages, rules);
     content_check_detail::CheckScale(rules);
     content_check_detail::CheckCoveredWords(pages);
-    content_check_detail::CheckPrompts(pages);
     return true;
 }
 

@@ -169,7 +169,6 @@ struct Page {
     const char *name;    // TabSheet1, ...
     const char *caption; // the tab's text
     std::span<const Control> controls;
-    const char *promptLabel = nullptr; // the label that sets the page's task
 };
 
 // What differs in the bottom bar between the quizzes.

@@ -20,14 +20,14 @@ constexpr Control FirstPage[] = {
 
 constexpr Control SecondPage[] = {
     Field(FAULT(2) ? "Label4" : "Edit2", {8, 8, 40, 20}),
-    FAULT(10) ? Field("Edit3", {8, 40, 40, 20}).limited({1, "one sign"}).described("a sign")
-              : Field("Edit3", {8, 40, 40, 20}).limited({1, "one sign"}),
+    FAULT(9) ? Field("Edit3", {8, 40, 40, 20}).limited({1, "one sign"}).described("a sign")
+             : Field("Edit3", {8, 40, 40, 20}).limited({1, "one sign"}),
     FAULT(4) ? Label("Label7", {8, 60, 80, 20}, "shown", 19)
              : Confirmation("Label7", {8, 60, 80, 20}, "right", 19),
 };
 
 constexpr Page Pages[] = {
-    {"TabSheet1", "1", FirstPage, FAULT(9) ? "Label7" : "Label5"},
+    {"TabSheet1", "1", FirstPage},
     {"TabSheet2", "2", SecondPage},
 };
 

@@ -182,12 +182,6 @@ void BuildPage(QWidget *sheet, const Page &page, const QuizContent &content, Wid
         field->raise();
     }
 
-    if (page.promptLabel != nullptr) {
-        const QLabel *prompt = labels.value(QByteArray(page.promptLabel));
-        Q_ASSERT(prompt != nullptr);
-        sheet->setAccessibleDescription(prompt->text());
-    }
-
     std::sort(fields.begin(), fields.end(),
               [](const auto &a, const auto &b) { return a.first->tabOrder < b.first->tabOrder; });
     for (std::size_t i = 1; i < fields.size(); ++i) {

@@ -93,12 +93,12 @@ void TForm1::buildBar()
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setGeometry(0, ClientHeight - BarHeight, ClientWidth, BarHeight);
 
-    PlaceBarLabel(new QLabel(Panel1), "Label1", QString::fromUtf8(m_content.bar.timeCaption),
-                  TimeCaptionLeft);
+    PlaceBarLabel(new BarValueLabel(QString(), Panel1), "Label1",
+                  QString::fromUtf8(m_content.bar.timeCaption), TimeCaptionLeft);
     auto *time = new BarValueLabel(QString::fromUtf8(texts::TimeValueName), Panel1);
     PlaceBarLabel(time, "Label2", QString::fromUtf8(texts::TimePlaceholder),
                   m_content.bar.timeValueLeft);
-    QLabel *gradeCaption = PlaceBarLabel(new QLabel(Panel1), "Label3",
+    QLabel *gradeCaption = PlaceBarLabel(new BarValueLabel(QString(), Panel1), "Label3",
                                          QString::fromUtf8(texts::GradeCaption), GradeCaptionLeft);
     auto *grade = new BarValueLabel(QString::fromUtf8(texts::GradeValueName), Panel1);
     PlaceBarLabel(grade, "Label4", QtView(m_content.quiz.scale.startText).toString(),

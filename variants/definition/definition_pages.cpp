@@ -124,10 +124,10 @@ constexpr auto PropertiesPage
                                   shared::UnderstoodRow, shared::SeparateCommandsRow});
 
 constexpr Page Pages[] = {
-    {"TabSheet1", "1 Вопрос", DefinitionPage, "Label12"},
+    {"TabSheet1", "1 Вопрос", DefinitionPage},
     {"TabSheet2", "2 Вопрос", ElementsPage},
-    {"TabSheet3", "3 Вопрос", ListingPage, "Label14"},
-    {"TabSheet4", "4 Вопрос", PropertiesPage, shared::PropertiesTask},
+    {"TabSheet3", "3 Вопрос", ListingPage},
+    {"TabSheet4", "4 Вопрос", PropertiesPage},
 };
 
 static_assert(ContentIsConsistent(Pages, Key));

@@ -147,9 +147,9 @@ constexpr auto PropertiesPage
 
 // There is no TabSheet3 in this quiz.
 constexpr Page Pages[] = {
-    {"TabSheet1", "1 Вопрос", ProgramPage, "Label12"},
+    {"TabSheet1", "1 Вопрос", ProgramPage},
     {"TabSheet2", "2 Вопрос", InstructionPage},
-    {"TabSheet4", "3 Вопрос", PropertiesPage, shared::PropertiesTask},
+    {"TabSheet4", "3 Вопрос", PropertiesPage},
 };
 
 static_assert(ContentIsConsistent(Pages, Key));

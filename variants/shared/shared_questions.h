@@ -59,8 +59,6 @@ inline constexpr PropertyRow SeparateCommandsRow{
     "Label30", 305, "- алгоритм состоит из отдельных команд",
 };
 
-inline constexpr const char *PropertiesTask = "Label25";
-
 // A description as said: without the dash it starts with on the screen.
 constexpr const char *WithoutLeadingDash(const char *description)
 {
@@ -77,8 +75,7 @@ constexpr std::array<Control, 14> PropertiesPageWith(const std::array<PropertyRo
     constexpr int LabelBelowFieldTop = 5;
 
     std::array<Control, 14> page{
-        Label(PropertiesTask, {80, 32, 439, 23},
-              "Сопоставьте свойства алгоритма с их значением:", 19)
+        Label("Label25", {80, 32, 439, 23}, "Сопоставьте свойства алгоритма с их значением:", 19)
             .navy(),
         // Said without the dashes, which a reader would read out.
         Label("Label26", {80, 80, 168, 23}, "1 - Дискретность", 19)

@@ -61,7 +61,6 @@ class Session:
             os.makedirs(path, mode=0o700)
             self.env[name] = path
         self.processes = []
-        self.log = os.path.join(self.root, "orca-debug.log")
 
     def start(self, args, **kwargs):
         kwargs.setdefault("stdin", subprocess.DEVNULL)
@@ -70,18 +69,22 @@ class Session:
         self.processes.append(process)
         return process
 
+    def end(self, process):
+        """Ends the process and all of its process group."""
+        if process.poll() is None:
+            try:
+                os.killpg(process.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+
     def stop(self):
         for process in reversed(self.processes):
-            if process.poll() is None:
-                try:
-                    os.killpg(process.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-                try:
-                    process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    os.killpg(process.pid, signal.SIGKILL)
-                    process.wait()
+            self.end(process)
         self.processes.clear()
         end_orphans()
 
@@ -232,9 +235,13 @@ def start_buses(session):
         raise Skip("the AT-SPI bus cannot start: " + (reply.stderr.strip() or reply.stdout))
 
 
-def start_orca(session):
+def start_orca(session, reader):
+    """Starts an Orca for the next program, with a debug log of its own that the reader goes
+    on reading from. Each program gets an Orca of its own: Orca 48 takes objects of a program
+    started after another ended for objects it knows to be gone (it keeps them by their hash),
+    and then says nothing of them."""
     prefs = os.path.join(session.root, "orca-prefs")
-    os.makedirs(prefs)
+    os.makedirs(prefs, exist_ok=True)
     # Orca's own hook for local code: its debug log is written line by line, so it can be read
     # while Orca runs; and it has no speech server, so nothing can hang on a sound device.
     with open(os.path.join(prefs, "orca-customizations.py"), "w") as hook:
@@ -243,44 +250,72 @@ def start_orca(session):
                    "    debug.debugFile.reconfigure(line_buffering=True)\n"
                    "settings.speechServerFactory = None\n"
                    "settings.speechFactoryModules = []\n")
-    session.start(["orca", "--user-prefs", prefs, "--debug-file=" + session.log],
-                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    reader = Reader(session.log)
+    log = os.path.join(session.root, "orca-debug-%d.log" % (len(reader.logs) + 1))
+    orca = session.start(["orca", "--user-prefs", prefs, "--debug-file=" + log],
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    reader.follow(log)
     reader.expect("Чтение с экрана включено." if session.russian else "Screen reader on.")
     check(reader.contains("SPEECH: Not available"),
           "Orca set up a speech server of its own; this test gives it none")
+    return orca
 
 
 # The spoken text, then the voice Orca would use: "SPEECH OUTPUT: 'text.'{'established': False}".
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?(\[?\{.*\}\]?)?\s*$")
 
 
-class Reader:
-    """Orca's spoken lines from its debug log, read from a mark on."""
+def words(text):
+    """The words of a text as a student hears them. Orca releases differ in how they cut what
+    they say into utterances and in the full stops they end them with (Orca 43 ends each one
+    with a stop, Orca 48 none); neither is heard as a word, so a word's closing stops go."""
+    return [word.rstrip(".") for word in text.split() if word.rstrip(".")]
 
-    def __init__(self, log):
-        self.log = log
+
+def said(text):
+    """A text as it is compared: its words, one space apart."""
+    return " ".join(words(text))
+
+
+def count_said(lines, text):
+    """How often the words of text were said, one after another, in the lines."""
+    heard = words(" ".join(lines))
+    wanted = words(text)
+    return sum(heard[at:at + len(wanted)] == wanted
+               for at in range(len(heard) - len(wanted) + 1))
+
+
+def read_log(path):
+    try:
+        with open(path, encoding="utf-8", errors="replace") as log:
+            return log.read()
+    except FileNotFoundError:
+        return ""
+
+
+class Reader:
+    """The lines Orca spoke, from its debug logs one after another, read from a mark on."""
+
+    def __init__(self):
+        self.logs = []
         self.mark = 0
+        self.found = []  # what the last expect matched, one entry per thing expected
+
+    def follow(self, log):
+        """Reads on from the log of a new Orca; the logs before it are complete."""
+        self.logs.append(log)
 
     def lines(self):
-        try:
-            with open(self.log, encoding="utf-8", errors="replace") as log:
-                text = log.read()
-        except FileNotFoundError:
-            return []
         spoken = []
-        for line in text.splitlines():
-            match = SPOKEN.search(line)
-            if match:
-                spoken.append(match.group(1))
+        for log in self.logs:
+            for line in read_log(log).splitlines():
+                match = SPOKEN.search(line)
+                if match:
+                    spoken.append(match.group(1))
         return spoken
 
     def contains(self, text):
-        try:
-            with open(self.log, encoding="utf-8", errors="replace") as log:
-                return text in log.read()
-        except FileNotFoundError:
-            return False
+        """Whether the log of the Orca running now holds the text."""
+        return bool(self.logs) and text in read_log(self.logs[-1])
 
     def since_mark(self):
         return self.lines()[self.mark:]
@@ -288,39 +323,71 @@ class Reader:
     def set_mark(self):
         self.mark = len(self.lines())
 
-    def expect(self, *lines, timeout=WAIT):
-        """Waits until Orca has spoken the lines in this order since the mark, other lines
-        possibly in between, and moves the mark past the last of them. A line is matched
-        whole: a string as Orca says it, or a compiled pattern that must match all of it."""
+    def expect(self, *things, timeout=WAIT):
+        """Waits until Orca has said the things in this order since the mark, other lines
+        possibly in between, and moves the mark past the last of them. Each thing is matched
+        as whole lines, as many as it takes, by its words (see words): a string word for word,
+        or a compiled pattern that must match all of them, one space apart. What each thing
+        matched is left in found: the words of a string, the match of a pattern."""
 
-        def same(expected, line):
-            if isinstance(expected, str):
-                return line == expected
-            return expected.fullmatch(line) is not None
+        def run(spoken, first, last):
+            return " ".join(word for line in spoken[first:last] for word in words(line))
+
+        def match(expected, spoken, first):
+            """The first lines from first on that say expected: (end, what matched)."""
+            for start in range(first, len(spoken)):
+                for end in range(start + 1, len(spoken) + 1):
+                    text = run(spoken, start, end)
+                    if isinstance(expected, str):
+                        wanted = said(expected)
+                        if text == wanted:
+                            return end, text
+                        if len(text) > len(wanted):
+                            break
+                    else:
+                        found = expected.fullmatch(text)
+                        if found:
+                            return end, found
+            return None
 
         def found():
             spoken = self.lines()
             at = self.mark
-            for expected in lines:
-                while at < len(spoken) and not same(expected, spoken[at]):
-                    at += 1
-                if at == len(spoken):
+            results = []
+            for expected in things:
+                result = match(expected, spoken, at)
+                if result is None:
                     return None
-                at += 1
-            return at
+                at, what = result
+                results.append(what)
+            return at, results
 
         def shown(expected):
             return repr(expected if isinstance(expected, str) else expected.pattern)
 
         try:
-            end = wait_for("Orca to say " + " / ".join(shown(line) for line in lines), found,
-                           timeout)
+            end, self.found = wait_for(
+                "Orca to say " + " / ".join(shown(thing) for thing in things), found, timeout)
         except Failure as failure:
             raise Failure("%s; since the mark it said:\n  %s" % (
                 failure, "\n  ".join(self.since_mark()) or "(nothing)"))
         heard = self.lines()[self.mark:end]
         self.mark = end
         return heard
+
+
+def pattern_of(text):
+    """A pattern that matches the words of text and nothing else."""
+    return " ".join(re.escape(word) for word in words(text))
+
+
+def page(caption, text=None):
+    """A page as Orca says it on the way in: its caption, its role and its text, the role
+    after the caption (Orca 43) or after the text (Orca 48). Without a text, whatever the page
+    says after its caption."""
+    caption = pattern_of(caption)
+    text = "(?: .*)?" if text is None else " " + pattern_of(text)
+    return re.compile("%s панель%s|%s%s панель" % (caption, text, caption, text))
 
 
 def keys(session, *names):
@@ -337,20 +404,22 @@ def check(condition, message):
         raise Failure(message)
 
 
-def check_heard_once(heard, line, what):
-    count = sum(spoken == line for spoken in heard)
+def check_heard_once(heard, text, what):
+    count = count_said(heard, text)
     check(count == 1, "%s was said %d times: %r" % (what, count, heard))
 
 
 def read_status_bar(session, reader, grade):
     """Orca's status-bar command: the bar as it stands, the time and the grade."""
     keys(session, "Insert+KP_Enter", "Insert+KP_Enter")
-    heard = reader.expect("строка состояния.", TIME_CAPTION[session.quiz],
-                          re.compile(r"0\d:\d\d\."), "Ваша оценка:", grade + ".")
-    return heard[-3]
+    reader.expect(re.compile("%s %s (0\\d:\\d\\d) %s" % (
+        STATUS_BAR, pattern_of(TIME_CAPTION[session.quiz]), pattern_of("Ваша оценка: " + grade))))
+    return reader.found[0].group(1)
 
 
 TIME_CAPTION = {"corvane1": "Время:", "corvane2": "Осталось времени:"}
+# The status bar's role as Orca names it: Orca 48 has no Russian word for it.
+STATUS_BAR = "(?:строка состояния|status bar)"
 
 
 def hear_corvane1(session, reader, program):
@@ -359,52 +428,53 @@ def hear_corvane1(session, reader, program):
     session.quiz = "corvane1"
     reader.set_mark()
     quiz = session.start([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    reader.expect("Алгоритм и инструкции рамка.", "1 Вопрос список вкладок страницы.")
+    reader.expect("Алгоритм и инструкции рамка", "1 Вопрос список вкладок страницы")
 
     # Into the first page: its caption and task, then the first field by its question and
     # the block it stands for.
     keys(session, "Tab")
-    reader.expect("1 Вопрос панель.",
-                  "Составьте алгоритм по блок-схеме и определите результат его исполнения",
-                  "Строка программы для блока 1 блок-схемы текст.",
+    reader.expect(page("1 Вопрос",
+                       "Составьте алгоритм по блок-схеме и определите результат его исполнения"),
+                  "Строка программы для блока 1 блок-схемы текст",
                   "Блок 1, параллелограмм: var x, i : integer;")
     keys(session, "Tab")
-    reader.expect("Строка программы для блока 2 блок-схемы текст.", "Блок 2, закруглённый блок: begin.")
+    reader.expect("Строка программы для блока 2 блок-схемы текст", "Блок 2, закруглённый блок: begin")
 
     # The next page with its task, every question of it heard as a word, not spelt or quoted.
     keys(session, "ctrl+Tab")
-    reader.expect("2 Вопрос панель.",
-                  "Запишите инструкцию ПРИСВАИВАНИЕ Запишите ПУСТУЮ инструкцию Запишите тип "
-                  "целое число Запишите математический знак умножение Запишите инструкцию цикла",
-                  "Запишите инструкцию ПРИСВАИВАНИЕ текст.", "не более 2 знаков.")
+    reader.expect(page("2 Вопрос",
+                       "Запишите инструкцию ПРИСВАИВАНИЕ Запишите ПУСТУЮ инструкцию Запишите тип "
+                       "целое число Запишите математический знак умножение Запишите инструкцию "
+                       "цикла"),
+                  "Запишите инструкцию ПРИСВАИВАНИЕ текст", "не более 2 знаков")
     # A right answer: the field is said again, locked, with its confirmation, and without
     # another field's name in between.
     type_text(session, ":=")
-    heard = reader.expect("Запишите инструкцию ПРИСВАИВАНИЕ только для чтения текст.", ":=",
-                          "ВЕРНО.")
+    heard = reader.expect("Запишите инструкцию ПРИСВАИВАНИЕ только для чтения текст", ":=",
+                          "ВЕРНО")
     check(not any("ПУСТУЮ" in line for line in heard), "the lock named another field: %r" % heard)
     # Tab on at once after the next answer, while the check pass may be locking it: the focus
     # still goes on to the next field, and the answer stays in its own field.
     keys(session, "Tab")
-    reader.expect("Запишите ПУСТУЮ инструкцию текст.", "один знак.")
+    reader.expect("Запишите ПУСТУЮ инструкцию текст", "один знак")
     type_text(session, ";")
     keys(session, "Tab")
-    reader.expect("Запишите тип целое число текст.", "не более 7 знаков.")
+    reader.expect("Запишите тип целое число текст", "не более 7 знаков")
     keys(session, "shift+Tab")
-    reader.expect("Запишите ПУСТУЮ инструкцию только для чтения текст.", "; выделен.", "ВЕРНО.")
+    reader.expect("Запишите ПУСТУЮ инструкцию только для чтения текст", "; выделен", "ВЕРНО")
     keys(session, "Tab")
-    reader.expect("Запишите тип целое число текст.")
+    reader.expect("Запишите тип целое число текст")
     type_text(session, "integer")
-    reader.expect("Запишите тип целое число только для чтения текст.", "integer.", "ВЕРНО.")
+    reader.expect("Запишите тип целое число только для чтения текст", "integer", "ВЕРНО")
     keys(session, "Tab")
-    reader.expect("Запишите математический знак умножение текст.", "один знак.")
+    reader.expect("Запишите математический знак умножение текст", "один знак")
     # The fourth right answer takes the grade from 2 to 3-: the lock says so, the sign in words.
     type_text(session, "*")
-    reader.expect("Запишите математический знак умножение только для чтения текст.", "*",
-                  "ВЕРНО. Ваша оценка: 3 с минусом.")
+    reader.expect("Запишите математический знак умножение только для чтения текст", "*",
+                  "ВЕРНО. Ваша оценка: 3 с минусом")
     keys(session, "Tab")
-    reader.expect("Запишите инструкцию цикла, пропуск 1 из 4, перед i текст.",
-                  "не более 3 знаков.")
+    reader.expect("Запишите инструкцию цикла, пропуск 1 из 4, перед i текст",
+                  "не более 3 знаков")
 
     # The status bar as it stands, read twice some seconds apart.
     first = read_status_bar(session, reader, "3 с минусом")
@@ -413,13 +483,13 @@ def hear_corvane1(session, reader, program):
     check(second < first, "the status bar was read stale: %s, then %s" % (first, second))
 
     keys(session, "ctrl+Tab")
-    reader.expect("3 Вопрос панель.",
-                  "Сопоставьте свойства алгоритма с их значением: исполнитель должен знать, какую "
-                  "команду выполнить следующей алгоритм должен быть понятен исполнителю "
-                  "преобразование объекта из начального состояния в конечное за конечное число "
-                  "шагов алгоритм состоит из отдельных команд",
+    reader.expect(page("3 Вопрос",
+                       "Сопоставьте свойства алгоритма с их значением: исполнитель должен знать, "
+                       "какую команду выполнить следующей алгоритм должен быть понятен "
+                       "исполнителю преобразование объекта из начального состояния в конечное за "
+                       "конечное число шагов алгоритм состоит из отдельных команд"),
                   "Номер свойства: исполнитель должен знать, какую команду выполнить следующей "
-                  "текст.", "одна цифра.")
+                  "текст", "одна цифра")
 
     # Flat review on this later page: the line of the field, then the lines above it.
     keys(session, "KP_Up")
@@ -440,11 +510,11 @@ def hear_corvane1(session, reader, program):
     keys(session, "Insert+KP_Enter")
     reader.expect("Алгоритм и инструкции")
     keys(session, "shift+Tab")
-    reader.expect("3 Вопрос список вкладок страницы.")
+    reader.expect("3 Вопрос список вкладок страницы")
     keys(session, "Left")
-    reader.expect("2 Вопрос вкладка страницы.")
+    reader.expect("2 Вопрос вкладка страницы")
     keys(session, "KP_Enter")
-    reader.expect("2 Вопрос вкладка страницы.", "2 в 3.")
+    reader.expect("2 Вопрос вкладка страницы", "2 в 3")
 
     os.killpg(quiz.pid, signal.SIGTERM)
     quiz.wait(timeout=30)
@@ -456,30 +526,31 @@ def hear_corvane2(session, reader, program):
     session.quiz = "corvane2"
     reader.set_mark()
     quiz = session.start([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    reader.expect("1 Вопрос список вкладок страницы.")
+    reader.expect("1 Вопрос список вкладок страницы")
     keys(session, "Tab")
     # The hidden words are never heard: a gap is said as a gap.
-    reader.expect("1 Вопрос панель.",
-                  "Допечатайте определение АЛГОРИТМА: Алгоритм это пропуск последовательность "
-                  "действий, описывающая процесс преобразования объекта из пропуск состояния в "
-                  "конечное, записанная с помощью пропуск и пропуск исполнителю команд.",
+    reader.expect(page("1 Вопрос",
+                       "Допечатайте определение АЛГОРИТМА: Алгоритм это пропуск "
+                       "последовательность действий, описывающая процесс преобразования объекта "
+                       "из пропуск состояния в конечное, записанная с помощью пропуск и пропуск "
+                       "исполнителю команд"),
                   "Определение алгоритма, пропущенное слово 1 из 4: Алгоритм это пропуск "
-                  "последовательность действий текст.", "не более 8 знаков.")
+                  "последовательность действий текст", "не более 8 знаков")
     keys(session, "Tab")
     reader.expect("Определение алгоритма, пропущенное слово 2 из 4: объекта из пропуск состояния "
-                  "в конечное текст.", "не более 10 знаков.")
+                  "в конечное текст", "не более 10 знаков")
 
     keys(session, "ctrl+Tab")
-    reader.expect("2 Вопрос панель.",
-                  "Запишите инструкцию ПРИСВАИВАНИЕ Запишите ПУСТУЮ инструкцию Запишите тип "
-                  "целое число",
-                  "Запишите инструкцию ПРИСВАИВАНИЕ текст.", "не более 2 знаков.")
+    reader.expect(page("2 Вопрос",
+                       "Запишите инструкцию ПРИСВАИВАНИЕ Запишите ПУСТУЮ инструкцию Запишите тип "
+                       "целое число"),
+                  "Запишите инструкцию ПРИСВАИВАНИЕ текст", "не более 2 знаков")
 
     # The listing: a field that starts with a wrong text has it selected, ready to retype.
     keys(session, "ctrl+Tab")
-    reader.expect("3 Вопрос панель.",
-                  "Исправьте ошибки в алгоритме, строка 3: var a, b : пропуск текст.",
-                  "Intajer выделен.", "не более 8 знаков.")
+    reader.expect(page("3 Вопрос"),
+                  "Исправьте ошибки в алгоритме, строка 3: var a, b : пропуск текст",
+                  "Intajer выделен", "не более 8 знаков")
     # Every line of it in flat review, the short ones too, in the order on the screen.
     keys(session, "KP_Up")
     reader.expect("var a, b :  Intajer")
@@ -491,19 +562,19 @@ def hear_corvane2(session, reader, program):
         keys(session, "KP_Prior")
         reader.expect(line)
     keys(session, "Tab")
-    reader.expect("Исправьте ошибки в алгоритме, строка 6: ReadLn (пропуск); текст.",
-                  "v выделен.", "один знак.")
+    reader.expect("Исправьте ошибки в алгоритме, строка 6: ReadLn (пропуск); текст",
+                  "v выделен", "один знак")
 
     keys(session, "ctrl+Tab")
-    reader.expect("4 Вопрос панель.",
+    reader.expect(page("4 Вопрос"),
                   "Номер свойства: исполнитель должен знать, какую команду выполнить следующей "
-                  "текст.", "одна цифра.")
+                  "текст", "одна цифра")
     read_status_bar(session, reader, "2")
     os.killpg(quiz.pid, signal.SIGTERM)
     quiz.wait(timeout=30)
 
 
-TIME_UP = "уведомление Время вышло. Итоговая оценка: 2."
+TIME_UP = "уведомление Время вышло. Итоговая оценка: 2"
 
 
 def hear_time_out(session, reader, program, focus):
@@ -513,15 +584,15 @@ def hear_time_out(session, reader, program, focus):
     reader.set_mark()
     quiz = session.start([program], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
                          stderr=subprocess.DEVNULL)
-    reader.expect("1 Вопрос список вкладок страницы.")
+    reader.expect("1 Вопрос список вкладок страницы")
     if focus == "open field":
         keys(session, "Tab")
-        reader.expect("Строка программы для блока 1 блок-схемы текст.")
+        reader.expect("Строка программы для блока 1 блок-схемы текст")
     elif focus == "locked field":
         keys(session, "ctrl+Tab")
-        reader.expect("Запишите инструкцию ПРИСВАИВАНИЕ текст.")
+        reader.expect("Запишите инструкцию ПРИСВАИВАНИЕ текст")
         type_text(session, ":=")
-        reader.expect("Запишите инструкцию ПРИСВАИВАНИЕ только для чтения текст.", "ВЕРНО.")
+        reader.expect("Запишите инструкцию ПРИСВАИВАНИЕ только для чтения текст", "ВЕРНО")
     reader.set_mark()
     since = reader.mark
     # Two seconds later the time is up.
@@ -530,11 +601,11 @@ def hear_time_out(session, reader, program, focus):
     reader.expect(TIME_UP)
     # Then only the fields the student comes to say why they are locked.
     keys(session, "Tab")
-    reader.expect(re.compile(r".* только для чтения текст\."),
-                  "Время вышло, поле только для чтения.")
+    reader.expect(re.compile(r".* только для чтения текст"),
+                  "Время вышло, поле только для чтения")
     heard = reader.lines()[since:reader.mark]
     check_heard_once(heard, TIME_UP, "the time-out")
-    check(sum("Время вышло" in line for line in heard) == 2,
+    check(len(re.findall(r"\bВремя вышло\b", said(" ".join(heard)))) == 2,
           "the time-out was said more than once: %r" % heard)
     quiz.stdin.close()
     os.killpg(quiz.pid, signal.SIGTERM)
@@ -561,24 +632,27 @@ def main():
         return SKIP
 
     session = Session()
-    reader = Reader(session.log)
+    reader = Reader()
     started = time.monotonic()
     try:
         adopt_orphans()
         speak_russian(session)
         start_x(session)
         start_buses(session)
-        start_orca(session)
-        hear_corvane1(session, reader, corvane1)
-        hear_corvane2(session, reader, corvane2)
+        runs = [lambda: hear_corvane1(session, reader, corvane1),
+                lambda: hear_corvane2(session, reader, corvane2)]
         for focus in ["open field", "tabs", "locked field"]:
-            hear_time_out(session, reader, short_quiz, focus)
+            runs.append(lambda focus=focus: hear_time_out(session, reader, short_quiz, focus))
+        for run in runs:
+            orca = start_orca(session, reader)
+            run()
+            session.end(orca)
         everything = reader.lines()
         for line in everything:
             check(not any(mark in line for mark in READ_OUT), "read out literally: %r" % line)
         # A field left with its text selected is no news; nor is the stack of pages.
-        check("Текст не выделен." not in everything, "Orca said a selection was dropped")
-        check(not any("панель с уровнями" in line for line in everything),
+        check(count_said(everything, "Текст не выделен") == 0, "Orca said a selection was dropped")
+        check(count_said(everything, "панель с уровнями") == 0,
               "Orca named the stack of pages")
         print("Orca heard it all in %.0f s; it said:" % (time.monotonic() - started))
         print("  " + "\n  ".join(everything))
@@ -593,7 +667,7 @@ def main():
     except Failure as failure:
         print("FAILED: " + str(failure))
         session.stop()
-        print("Orca's debug log: " + session.log)
+        print("Orca's debug logs: " + " ".join(reader.logs))
         return 1
     finally:
         session.stop()

@@ -47,9 +47,6 @@ AccessExpectations Expected()
         {"Edit13", "одна цифра"},       {"Edit14", "одна цифра"},
         {"Edit15", "одна цифра"},
     };
-    e.pagePrompts
-        = {"Допечатайте определение АЛГОРИТМА:", "",
-           "Исправьте ошибки в алгоритме:", "Сопоставьте свойства алгоритма с их значением:"};
     const WindowExpectations window = DefinitionWindowExpected();
     e.pageCaptions = window.tabCaptions;
     e.tabOrders = window.tabOrders;

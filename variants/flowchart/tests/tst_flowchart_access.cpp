@@ -69,8 +69,6 @@ AccessExpectations Expected()
           "i;. Под блоками 6 и 7 линии сходятся и возвращаются в левый угол блока 4. Из правого "
           "угла блока 4 линия в обход блоков 5, 6 и 7 ведёт к блоку 8, параллелограмму: WriteLn "
           "(x);. Блок 9, закруглённый блок: end;";
-    e.pagePrompts = {"Составьте алгоритм по блок-схеме и определите результат его исполнения", "",
-                     "Сопоставьте свойства алгоритма с их значением:"};
     const WindowExpectations window = FlowchartWindowExpected();
     e.pageCaptions = window.tabCaptions;
     e.tabOrders = window.tabOrders;
