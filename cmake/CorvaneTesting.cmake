@@ -11,21 +11,22 @@ function(corvane_add_qt_test name)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 endfunction()
 
-# corvane_add_gtest(<name> SOURCES <files...> LIBRARIES <targets...>)
-# A GoogleTest executable of plain C++, no Qt, each of its tests registered with CTest.
-# GoogleTest is the build machine's: a cross build leaves these tests to the native builds.
+# corvane_add_gtest(<name> SOURCES <files...> LIBRARIES <targets...> [PREFIX <prefix>])
+# A GoogleTest executable of plain C++, no Qt, each of its tests registered with CTest, its
+# name after PREFIX when one is given. GoogleTest is the build machine's: a cross build leaves
+# these tests to the native builds.
 function(corvane_add_gtest name)
     if(CMAKE_CROSSCOMPILING)
         return()
     endif()
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX" "SOURCES;LIBRARIES")
     # Imported targets belong to the folder that looks them up.
     find_package(GTest REQUIRED)
     include(GoogleTest)
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE GTest::gtest_main ${arg_LIBRARIES} corvane::build_options)
     set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${arg_PREFIX}")
 endfunction()
 
 # corvane_add_scale_runs(<qt test> <factor>...)
@@ -42,6 +43,54 @@ function(corvane_add_scale_runs name)
     endforeach()
     set_property(GLOBAL APPEND PROPERTY CORVANE_SCALE_TESTS ${name})
     set_property(GLOBAL PROPERTY CORVANE_SCALES_${name} 1 ${ARGN})
+endfunction()
+
+# corvane_add_quiz_tests(<folder> [EXPECTATIONS <header>...] [LIBRARIES <target>...])
+# The tests every quiz has, over the quiz of variants/<folder>/, called from its tests folder,
+# which holds the quiz's design tables as its tests write them out from its description, in
+# the namespace corvane::<folder>::testing:
+#   <folder>_answers.h       Answers, the answer table, and Rules: grades, countdown, lock order
+#   <folder>_expectations.h  WindowExpected() and PaintExpected(): page tables, bar, colours
+#   <folder>_access.h        AccessExpected(): spoken names and descriptions
+# It registers tst_<folder>_key (the quiz's key through the engine, no Qt) and
+# tst_<folder>_window, _paint, _access and _scale (the last at each display scale), the
+# programs of testing/quiz_checks/ over the quiz's ThisKey() and ThisQuiz(), which it
+# generates. EXPECTATIONS names further headers of the tests folder that the expectations
+# include, LIBRARIES what they link. The quiz's own tests link corvane_<folder>_expectations.
+function(corvane_add_quiz_tests folder)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "EXPECTATIONS;LIBRARIES")
+    set(kit "${PROJECT_SOURCE_DIR}/testing/quiz_checks")
+
+    add_library(corvane_${folder}_answers INTERFACE ${folder}_answers.h)
+    target_link_libraries(corvane_${folder}_answers INTERFACE corvane::key_checks)
+    corvane_include_root(corvane_${folder}_answers)
+    set(this_key "${CMAKE_CURRENT_BINARY_DIR}/this_${folder}_key.cpp")
+    configure_file("${kit}/this_key.cpp.in" "${this_key}" @ONLY)
+    corvane_add_gtest(tst_${folder}_key
+        SOURCES "${kit}/tst_quiz_key.cpp" "${this_key}"
+        LIBRARIES corvane::${folder}_key corvane_${folder}_answers
+        PREFIX "${folder}_key.")
+
+    add_library(corvane_${folder}_expectations INTERFACE
+        ${folder}_expectations.h ${folder}_access.h ${arg_EXPECTATIONS})
+    target_link_libraries(corvane_${folder}_expectations INTERFACE
+        corvane_${folder}_answers corvane::window_checks ${arg_LIBRARIES})
+    corvane_include_root(corvane_${folder}_expectations)
+    set(this_quiz "${CMAKE_CURRENT_BINARY_DIR}/this_${folder}.cpp")
+    configure_file("${kit}/this_quiz.cpp.in" "${this_quiz}" @ONLY)
+    add_library(corvane_${folder}_under_test STATIC "${this_quiz}")
+    target_link_libraries(corvane_${folder}_under_test
+        PUBLIC corvane::${folder} corvane_${folder}_expectations
+        PRIVATE corvane::build_options)
+    set_target_properties(corvane_${folder}_under_test PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+    foreach(kind IN ITEMS window paint access scale)
+        corvane_add_qt_test(tst_${folder}_${kind}
+            SOURCES "${kit}/tst_quiz_${kind}.cpp"
+            LIBRARIES corvane_${folder}_under_test corvane::quiz_test_main)
+    endforeach()
+    # At 1 as registered, then at each display scale the window must stand.
+    corvane_add_scale_runs(tst_${folder}_scale 1.25 1.5 2)
+    set_property(GLOBAL APPEND PROPERTY CORVANE_QUIZ_TESTS ${folder})
 endfunction()
 
 # corvane_add_test_labels(<label> <test>...)

@@ -73,6 +73,22 @@ private:
 
 } // namespace
 
+QList<TextSpot> ConfirmationSpots(const WindowExpectations &window)
+{
+    QList<TextSpot> spots;
+    for (const corvane::testing::TypedAnswer &item :
+         corvane::testing::RightAnswers(window.answers)) {
+        const QString name = NameOf("Label", item.confirmation);
+        const auto row = std::find_if(window.controls.begin(), window.controls.end(),
+                                      [&name](const DesignedControl &c) { return c.name == name; });
+        // One without a row is left out, which the checks find as one confirmation too few.
+        if (row != window.controls.end()) {
+            spots.append({row->page, row->name, row->rect});
+        }
+    }
+    return spots;
+}
+
 QuizPaintChecks::QuizPaintChecks(const QuizContent &content, PaintExpectations expected)
     : m_content(content)
     , m_expected(std::move(expected))

@@ -2,6 +2,7 @@
 
 #include "engine/testing/typed_answers.h"
 #include "testing/quiz_checks/page_pixels.h"
+#include "testing/quiz_checks/quiz_window_checks.h"
 #include "ui/content/quiz_content.h"
 
 #include <QList>
@@ -24,6 +25,10 @@ struct PaintExpectations {
     // Answers as students type them, right ones and near misses (the quiz's answer table).
     std::span<const corvane::testing::TypedAnswer> answers;
 };
+
+// The confirmation of each item, in check order, where the page tables put it: the items and
+// their confirmations from the answer table, the places from the tables' rows.
+QList<TextSpot> ConfirmationSpots(const WindowExpectations &window);
 
 // Checks of the painted window: every text in its colour, at its place, as the student meets
 // it at the start, after each right answer and after the time-out, under more than one style

@@ -95,6 +95,20 @@ QImage PageImage(TForm1 &window, int page)
 
 } // namespace
 
+QString QtText(TextView text)
+{
+    return QString::fromUtf16(text.data(), qsizetype(text.size()));
+}
+
+QStringList QtTexts(std::span<const TextView> texts)
+{
+    QStringList list;
+    for (const TextView text : texts) {
+        list << QtText(text);
+    }
+    return list;
+}
+
 QString NameOf(const char *prefix, int number)
 {
     return QString::fromLatin1(prefix) + QString::number(number);

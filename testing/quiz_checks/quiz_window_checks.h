@@ -109,6 +109,10 @@ private:
     std::unique_ptr<TForm1> m_window;
 };
 
+// A text of the quiz's rules (engine types) as the window shows it, and a list of them.
+QString QtText(TextView text);
+QStringList QtTexts(std::span<const TextView> texts);
+
 // A control's object name from its number: NameOf("Edit", 12) is "Edit12".
 QString NameOf(const char *prefix, int number);
 

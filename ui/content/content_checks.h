@@ -24,6 +24,7 @@ void TheLockOrderMissesOrRepeatsAField();
 void AGradeBandLiesOutsideTheItemCount();
 void GradeBandsOverlapOrRunBackwards();
 void ACoveringFieldNamesNoWordOfAWrappedLabel();
+void TheInitialTimeIsNotTheTimeLimit();
 } // namespace content_fault
 
 namespace content_check_detail {
@@ -160,6 +161,33 @@ constexpr void CheckCoveredWords(std::span<const Page> pages)
     }
 }
 
+// The time the bar shows before the first tick is the time limit, as the countdown writes
+// times: minutes with at least two digits, a colon, two digits of seconds ("07:00").
+constexpr void CheckInitialTime(const QuizRules &rules)
+{
+    char16_t text[16] = {};
+    std::size_t length = 0;
+    int minutes = rules.timeLimitMinutes;
+    if (minutes < 0) {
+        content_fault::TheInitialTimeIsNotTheTimeLimit();
+    }
+    do {
+        text[length++] = static_cast<char16_t>(u'0' + minutes % 10);
+        minutes /= 10;
+    } while (minutes > 0 || length < 2);
+    for (std::size_t i = 0; i < length / 2; ++i) {
+        const char16_t digit = text[i];
+        text[i] = text[length - 1 - i];
+        text[length - 1 - i] = digit;
+    }
+    for (const char16_t c : {u':', u'0', u'0'}) {
+        text[length++] = c;
+    }
+    if (rules.initialTimeText != TextView(text, length)) {
+        content_fault::TheInitialTimeIsNotTheTimeLimit();
+    }
+}
+
 } // namespace content_check_detail
 
 consteval bool ContentIsConsistent(std::span<const Page> pages, const QuizRules &rules)
@@ -169,6 +197,7 @@ consteval bool ContentIsConsistent(std::span<const Page> pages, const QuizRules 
     content_check_detail::CheckLockOrder(pages, rules);
     content_check_detail::CheckScale(rules);
     content_check_detail::CheckCoveredWords(pages);
+    content_check_detail::CheckInitialTime(rules);
     return true;
 }
 

@@ -50,7 +50,7 @@ constexpr QuizRules Rules{
     .items = Items,
     .scale = {.bands = Scale, .startText = u"2"},
     .timeLimitMinutes = 1,
-    .initialTimeText = u"01:00",
+    .initialTimeText = FAULT(10) ? u"10:00" : u"01:00",
     .lockOrder = FAULT(5) ? std::span<const FieldId>(ShortOrder) : FullOrder,
     .gradeTurnsRed = false,
 };

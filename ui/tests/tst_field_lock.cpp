@@ -49,7 +49,7 @@ namespace {
 const corvane::ui::testing::WindowExpectations &Design()
 {
     static const corvane::ui::testing::WindowExpectations design
-        = corvane::ui::testing::FlowchartWindowExpected();
+        = corvane::flowchart::testing::WindowExpected();
     return design;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/testing/typed_answers.h"
+#include "testing/quiz_checks/key_checks.h"
 
 // The definition quiz's answers as students type them, item by item in check order, written
 // out from the quiz's description: each item's answer with the letter case its rule lets the
@@ -57,6 +58,21 @@ inline constexpr TypedAnswer Answers[] = {
     Wrong("properties in the other quiz's screen order", 34, {12, u"2"}, {13, u"4"}, {14, u"3"},
           {15, u"1"}),
     Wrong("properties with three right", 34, {12, u"2"}, {13, u"3"}, {14, u"4"}, {15, u"3"}),
+};
+
+// What the quiz's rules do, as its description gives them: the grade after 0, 1, ... 6 right
+// items, with no band below three; a countdown of 7 minutes, whose tick after the last second
+// locks every field, in the order below; at the time-out the grade keeps its colour.
+inline constexpr TextView GradesByCount[] = {u"2", u"2", u"2", u"2+", u"3", u"4", u"5"};
+inline constexpr FieldId LockOrder[] = {12, 13, 14, 15, 8, 9, 10, 11, 4, 5, 6, 7, 3, 2, 1};
+
+inline constexpr corvane::testing::RulesExpectations Rules{
+    .gradesByCount = GradesByCount,
+    .initialTime = u"07:00",
+    .timeAfterFirstTick = u"06:59",
+    .ticksToTimeOut = 421,
+    .lockOrder = LockOrder,
+    .gradeTurnsRed = false,
 };
 
 } // namespace corvane::definition::testing

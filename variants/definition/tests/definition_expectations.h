@@ -4,11 +4,13 @@
 #include "testing/quiz_checks/quiz_window_checks.h"
 #include "variants/definition/tests/definition_answers.h"
 
-namespace corvane::ui::testing {
+namespace corvane::definition::testing {
+
+using namespace corvane::ui::testing;
 
 // What the definition quiz's window must show, written out independently of its content tables;
 // shared by the window and the accessibility tests.
-inline WindowExpectations DefinitionWindowExpected()
+inline WindowExpectations WindowExpected()
 {
     WindowExpectations e;
     e.pageNames = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4"};
@@ -21,10 +23,10 @@ inline WindowExpectations DefinitionWindowExpected()
     };
     e.timeCaption = "Осталось времени:";
     e.timeValueLeft = 200;
-    e.initialTime = "07:00";
-    e.ticksToTimeOut = 421;
+    e.initialTime = QtText(Rules.initialTime);
+    e.ticksToTimeOut = Rules.ticksToTimeOut;
     e.fieldCount = 15;
-    e.gradesByCount = {"2", "2", "2", "2+", "3", "4", "5"};
+    e.gradesByCount = QtTexts(Rules.gradesByCount);
     // The page tables, row by row.
     e.controls = {
         // Page TabSheet1
@@ -111,19 +113,15 @@ inline WindowExpectations DefinitionWindowExpected()
     };
     e.timeCaptionSize = {169, 23};
     e.labelWidthTolerance = 8;
-    e.answers = definition::testing::Answers;
+    e.answers = Answers;
     return e;
 }
 
 // Where the definition quiz's texts stand and in what colour, as its description gives them.
-inline PaintExpectations DefinitionPaintExpected()
+inline PaintExpectations PaintExpected()
 {
     PaintExpectations e;
-    e.confirmations = {
-        {"TabSheet2", "Label8", {523, 64, 46, 18}},   {"TabSheet2", "Label9", {523, 112, 46, 18}},
-        {"TabSheet2", "Label10", {523, 163, 46, 18}}, {"TabSheet1", "Label13", {368, 352, 131, 23}},
-        {"TabSheet3", "Label24", {80, 456, 131, 23}}, {"TabSheet4", "Label34", {372, 529, 131, 23}},
-    };
+    e.confirmations = ConfirmationSpots(WindowExpected());
     // The definition's first line up to the first field over it.
     e.navy = {
         {"TabSheet1", "Label11", {80, 93, 178, 26}},
@@ -142,10 +140,10 @@ inline PaintExpectations DefinitionPaintExpected()
         {"Panel1", "Label3", {672, 24, 120, 23}},
         {"Panel1", "Label4", {808, 24, 12, 23}},
     };
-    e.gradeTurnsRed = false;
-    e.ticksToTimeOut = 421;
-    e.answers = definition::testing::Answers;
+    e.gradeTurnsRed = Rules.gradeTurnsRed;
+    e.ticksToTimeOut = Rules.ticksToTimeOut;
+    e.answers = Answers;
     return e;
 }
 
-} // namespace corvane::ui::testing
+} // namespace corvane::definition::testing

@@ -1,6 +1,6 @@
 // Relations of the layout that hold for any right one: the listing's fields in the gaps that
 // the listing lines leave for them, and every confirmation beside or below its fields without
-// covering one. (The definition's fields over their words: tst_definition_window and
+// covering one. (The definition's fields over their words: tst_definition_pages and
 // tst_definition_scale.)
 #include "testing/quiz_checks/layout_relations.h"
 #include "testing/quiz_checks/quiz_test_main.h"

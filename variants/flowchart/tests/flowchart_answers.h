@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/testing/typed_answers.h"
+#include "testing/quiz_checks/key_checks.h"
 
 // The flowchart quiz's answers as students type them, item by item in check order, written
 // out from the quiz's description: each item's answer with the letter case and spaces its rule
@@ -86,6 +87,23 @@ inline constexpr TypedAnswer Answers[] = {
     Wrong("result reversed", 38, {21, u"52"}),
     Wrong("result in full-width digits", 38, {21, u"\uFF12\uFF15"}),
     Wrong("result after a space", 38, {21, u" 2"}),
+};
+
+// What the quiz's rules do, as its description gives them: the grade after 0, 1, ... 15 right
+// items; a countdown of 10 minutes, whose tick after the last second locks every field, in
+// the order below; at the time-out the grade and its caption turn red.
+inline constexpr TextView GradesByCount[] = {u"2", u"2", u"2",  u"2",  u"3-", u"3-", u"3-", u"3",
+                                             u"3", u"3", u"4-", u"4-", u"4",  u"4",  u"4",  u"5"};
+inline constexpr FieldId LockOrder[]
+    = {12, 13, 14, 15, 3, 2, 1, 5, 6, 7, 8, 4, 9, 10, 11, 16, 17, 18, 19, 20, 21};
+
+inline constexpr corvane::testing::RulesExpectations Rules{
+    .gradesByCount = GradesByCount,
+    .initialTime = u"10:00",
+    .timeAfterFirstTick = u"09:59",
+    .ticksToTimeOut = 601,
+    .lockOrder = LockOrder,
+    .gradeTurnsRed = true,
 };
 
 } // namespace corvane::flowchart::testing

@@ -4,11 +4,13 @@
 #include "testing/quiz_checks/quiz_window_checks.h"
 #include "variants/flowchart/tests/flowchart_answers.h"
 
-namespace corvane::ui::testing {
+namespace corvane::flowchart::testing {
+
+using namespace corvane::ui::testing;
 
 // What the flowchart quiz's window must show, written out independently of its content tables;
 // shared by the window and the accessibility tests.
-inline WindowExpectations FlowchartWindowExpected()
+inline WindowExpectations WindowExpected()
 {
     WindowExpectations e;
     e.pageNames = {"TabSheet1", "TabSheet2", "TabSheet4"};
@@ -20,11 +22,10 @@ inline WindowExpectations FlowchartWindowExpected()
     };
     e.timeCaption = "Время:";
     e.timeValueLeft = 96;
-    e.initialTime = "10:00";
-    e.ticksToTimeOut = 601;
+    e.initialTime = QtText(Rules.initialTime);
+    e.ticksToTimeOut = Rules.ticksToTimeOut;
     e.fieldCount = 21;
-    e.gradesByCount
-        = {"2", "2", "2", "2", "3-", "3-", "3-", "3", "3", "3", "4-", "4-", "4", "4", "4", "5"};
+    e.gradesByCount = QtTexts(Rules.gradesByCount);
     // The page tables, row by row.
     e.controls = {
         // Page TabSheet1
@@ -120,24 +121,15 @@ inline WindowExpectations FlowchartWindowExpected()
     };
     e.timeCaptionSize = {61, 23};
     e.labelWidthTolerance = 8;
-    e.answers = flowchart::testing::Answers;
+    e.answers = Answers;
     return e;
 }
 
 // Where the flowchart quiz's texts stand and in what colour, as its description gives them.
-inline PaintExpectations FlowchartPaintExpected()
+inline PaintExpectations PaintExpected()
 {
     PaintExpectations e;
-    e.confirmations = {
-        {"TabSheet2", "Label8", {563, 61, 46, 18}},    {"TabSheet2", "Label9", {563, 109, 46, 18}},
-        {"TabSheet2", "Label10", {563, 160, 46, 18}},  {"TabSheet2", "Label11", {563, 208, 46, 18}},
-        {"TabSheet4", "Label34", {372, 529, 131, 23}}, {"TabSheet2", "Label15", {723, 309, 46, 18}},
-        {"TabSheet1", "Label13", {576, 55, 58, 23}},   {"TabSheet1", "Label21", {576, 127, 58, 23}},
-        {"TabSheet1", "Label22", {576, 175, 58, 23}},  {"TabSheet1", "Label23", {576, 231, 58, 23}},
-        {"TabSheet1", "Label24", {576, 303, 58, 23}},  {"TabSheet1", "Label35", {576, 375, 58, 23}},
-        {"TabSheet1", "Label36", {576, 493, 58, 23}},  {"TabSheet1", "Label37", {576, 545, 58, 23}},
-        {"TabSheet1", "Label38", {764, 541, 58, 23}},
-    };
+    e.confirmations = ConfirmationSpots(WindowExpected());
     e.navy = {{"TabSheet4", "Label25", {80, 32, 439, 23}}};
     e.plain = {
         {"TabSheet1", "Label12", {12, 16, 672, 23}}, {"TabSheet1", "Label39", {750, 469, 94, 23}},
@@ -150,10 +142,10 @@ inline PaintExpectations FlowchartPaintExpected()
         {"Panel1", "Label3", {672, 24, 120, 23}},
         {"Panel1", "Label4", {808, 24, 12, 23}},
     };
-    e.gradeTurnsRed = true;
-    e.ticksToTimeOut = 601;
-    e.answers = flowchart::testing::Answers;
+    e.gradeTurnsRed = Rules.gradeTurnsRed;
+    e.ticksToTimeOut = Rules.ticksToTimeOut;
+    e.answers = Answers;
     return e;
 }
 
-} // namespace corvane::ui::testing
+} // namespace corvane::flowchart::testing

@@ -1,13 +1,14 @@
+#pragma once
+
 #include "testing/quiz_checks/quiz_access_checks.h"
-#include "testing/quiz_checks/quiz_test_main.h"
-#include "variants/flowchart/flowchart_content.h"
 #include "variants/flowchart/tests/flowchart_expectations.h"
 
-using namespace corvane::ui::testing;
+namespace corvane::flowchart::testing {
 
-namespace {
-
-AccessExpectations Expected()
+// What a screen reader and the keyboard must find in the flowchart quiz's window, written out
+// from its description: every field's spoken name and description, the picture in words, the
+// page captions and the grade a lock brings.
+inline AccessExpectations AccessExpected()
 {
     AccessExpectations e;
     e.fieldNames = {
@@ -69,7 +70,7 @@ AccessExpectations Expected()
           "i;. Под блоками 6 и 7 линии сходятся и возвращаются в левый угол блока 4. Из правого "
           "угла блока 4 линия в обход блоков 5, 6 и 7 ведёт к блоку 8, параллелограмму: WriteLn "
           "(x);. Блок 9, закруглённый блок: end;";
-    const WindowExpectations window = FlowchartWindowExpected();
+    const WindowExpectations window = WindowExpected();
     e.pageCaptions = window.tabCaptions;
     e.tabOrders = window.tabOrders;
     e.ticksToTimeOut = window.ticksToTimeOut;
@@ -80,12 +81,4 @@ AccessExpectations Expected()
     return e;
 }
 
-} // namespace
-
-const TestProgram corvane::ui::testing::ThisTestProgram{
-    .make =
-        [] {
-            return Tests(
-                std::make_unique<QuizAccessChecks>(corvane::flowchart::Content, Expected()));
-        },
-};
+} // namespace corvane::flowchart::testing

@@ -1,7 +1,7 @@
+// Every text of a quiz's window in its colour and place (ThisQuiz).
 #include "testing/quiz_checks/quiz_paint_checks.h"
 #include "testing/quiz_checks/quiz_test_main.h"
-#include "variants/definition/definition_content.h"
-#include "variants/definition/tests/definition_expectations.h"
+#include "testing/quiz_checks/quiz_under_test.h"
 
 using namespace corvane::ui::testing;
 
@@ -9,8 +9,7 @@ using namespace corvane::ui::testing;
 const TestProgram corvane::ui::testing::ThisTestProgram{
     .make =
         [] {
-            return Tests(std::make_unique<QuizPaintChecks>(corvane::definition::Content,
-                                                           DefinitionPaintExpected()));
+            return Tests(std::make_unique<QuizPaintChecks>(ThisQuiz().content, ThisQuiz().paint()));
         },
     .pageFontRendering = true,
 };

@@ -1,10 +1,12 @@
+// What only this quiz's pages have: the definition's words under their fields whatever font
+// the machine resolves, and read with gaps where the fields hide them; the listing's prefilled
+// texts, all of them wrong.
 #include "testing/quiz_checks/quiz_test_main.h"
-#include "testing/quiz_checks/quiz_window_checks.h"
 #include "ui/fonts/built_in_fonts.h"
 #include "ui/window/unit1.h"
 #include "variants/definition/definition_content.h"
-#include "variants/definition/tests/definition_expectations.h"
 
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -136,10 +138,33 @@ private slots:
     }
 };
 
+// What only this quiz has: a sentence whose hidden words must not be read out.
+class DefinitionAccess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void definitionReadWithGaps()
+    {
+        corvane::ui::TForm1 window(corvane::definition::Content);
+        window.finishBuilding();
+        auto *definition = window.findChild<QLabel *>(QStringLiteral("Label11"));
+        QVERIFY(definition != nullptr);
+        const QString heard
+            = QAccessible::queryAccessibleInterface(definition)->text(QAccessible::Name);
+        QCOMPARE(heard, QStringLiteral("Алгоритм это пропуск последовательность действий, "
+                                       "описывающая процесс преобразования объекта из пропуск "
+                                       "состояния в конечное, записанная с помощью пропуск и "
+                                       "пропуск исполнителю команд."));
+        for (const char *hidden : {"конечная", "начального", "точных", "понятных"}) {
+            QVERIFY2(!heard.contains(QString::fromUtf8(hidden)), hidden);
+            QVERIFY(definition->text().contains(QString::fromUtf8(hidden)));
+        }
+    }
+};
+
 const TestProgram corvane::ui::testing::ThisTestProgram{.make = [] {
-    return Tests(std::make_unique<QuizWindowChecks>(corvane::definition::Content,
-                                                    DefinitionWindowExpected()),
-                 std::make_unique<DefinitionWords>());
+    return Tests(std::make_unique<DefinitionWords>(), std::make_unique<DefinitionAccess>());
 }};
 
-#include "tst_definition_window.moc"
+#include "tst_definition_pages.moc"

@@ -1,18 +1,14 @@
+#pragma once
+
 #include "testing/quiz_checks/quiz_access_checks.h"
-#include "testing/quiz_checks/quiz_test_main.h"
-#include "ui/window/unit1.h"
-#include "variants/definition/definition_content.h"
 #include "variants/definition/tests/definition_expectations.h"
 
-#include <QAccessible>
-#include <QLabel>
-#include <QTest>
+namespace corvane::definition::testing {
 
-using namespace corvane::ui::testing;
-
-namespace {
-
-AccessExpectations Expected()
+// What a screen reader and the keyboard must find in the definition quiz's window, written
+// out from its description: every field's spoken name and description, the page captions and
+// the grade a lock brings.
+inline AccessExpectations AccessExpected()
 {
     AccessExpectations e;
     e.fieldNames = {
@@ -47,7 +43,7 @@ AccessExpectations Expected()
         {"Edit13", "одна цифра"},       {"Edit14", "одна цифра"},
         {"Edit15", "одна цифра"},
     };
-    const WindowExpectations window = DefinitionWindowExpected();
+    const WindowExpectations window = WindowExpected();
     e.pageCaptions = window.tabCaptions;
     e.tabOrders = window.tabOrders;
     e.ticksToTimeOut = window.ticksToTimeOut;
@@ -58,36 +54,4 @@ AccessExpectations Expected()
     return e;
 }
 
-} // namespace
-
-// What only this quiz has: a sentence whose hidden words must not be read out.
-class DefinitionAccess : public QObject
-{
-    Q_OBJECT
-
-private slots:
-    void definitionReadWithGaps()
-    {
-        corvane::ui::TForm1 window(corvane::definition::Content);
-        window.finishBuilding();
-        auto *definition = window.findChild<QLabel *>(QStringLiteral("Label11"));
-        QVERIFY(definition != nullptr);
-        const QString heard
-            = QAccessible::queryAccessibleInterface(definition)->text(QAccessible::Name);
-        QCOMPARE(heard, QStringLiteral("Алгоритм это пропуск последовательность действий, "
-                                       "описывающая процесс преобразования объекта из пропуск "
-                                       "состояния в конечное, записанная с помощью пропуск и "
-                                       "пропуск исполнителю команд."));
-        for (const char *hidden : {"конечная", "начального", "точных", "понятных"}) {
-            QVERIFY2(!heard.contains(QString::fromUtf8(hidden)), hidden);
-            QVERIFY(definition->text().contains(QString::fromUtf8(hidden)));
-        }
-    }
-};
-
-const TestProgram corvane::ui::testing::ThisTestProgram{.make = [] {
-    return Tests(std::make_unique<QuizAccessChecks>(corvane::definition::Content, Expected()),
-                 std::make_unique<DefinitionAccess>());
-}};
-
-#include "tst_definition_access.moc"
+} // namespace corvane::definition::testing
