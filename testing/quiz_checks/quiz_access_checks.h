@@ -73,6 +73,10 @@ private slots:
     void timeOutSaidOnceWhereverTheFocusIs();
     void lockSaysTheGradeItChanged();
     void pageTabsCountOnlyThePages();
+    void pageFirstShownComesAsNew();
+    void pageSwitchesMakeNoNewObjects();
+    void readerFocusGoesOnlyToThePageShown();
+    void cachingReaderHearsEveryLockOfAPage();
     void spokenTextsHaveNothingReadOut();
     void keyboardWalk_data();
     void keyboardWalk();

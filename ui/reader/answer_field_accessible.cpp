@@ -1,6 +1,9 @@
-#include "ui/access/answer_field_accessible.h"
+#include "ui/reader/answer_field_accessible.h"
 
+#include "ui/reader/lock_words.h"
 #include "ui/widgets/answer_field.h"
+
+#include <QTabWidget>
 
 #include <algorithm>
 #include <utility>
@@ -39,12 +42,34 @@ QString AnswerFieldAccessible::text(QAccessible::Text type) const
         return field()->text();
     }
     if (type == QAccessible::Description && field()->isLocked()) {
-        if (field()->lockNews().isEmpty()) {
-            return field()->lockNote();
-        }
-        return field()->lockNote() + QStringLiteral(". ") + field()->lockNews();
+        return LockDescription(field());
     }
     return QAccessibleWidget::text(type);
+}
+
+void AnswerFieldAccessible::doAction(const QString &actionName)
+{
+    AnswerField *box = field();
+    if (actionName != setFocusAction() || !box->isEnabled() || box->isVisible()) {
+        QAccessibleWidget::doAction(actionName);
+        return;
+    }
+    // A reader sends the focus to a field it found on a page not shown (its cache keeps every
+    // page): the page comes into view with it, so that the student sees where the keys go. The
+    // page may come with new accessible objects, and this one gone: only the field is used.
+    for (QWidget *up = box->parentWidget(); up != nullptr; up = up->parentWidget()) {
+        if (auto *pages = qobject_cast<QTabWidget *>(up)) {
+            for (int i = 0; i < pages->count(); ++i) {
+                if (pages->widget(i)->isAncestorOf(box)) {
+                    pages->setCurrentIndex(i);
+                }
+            }
+            break;
+        }
+    }
+    if (box->isVisible()) {
+        box->setFocus();
+    }
 }
 
 void AnswerFieldAccessible::setText(QAccessible::Text type, const QString &text)

@@ -1,14 +1,8 @@
-#include "ui/access/accessibility.h"
+#include "ui/reader/frame_roles.h"
 
-#include "ui/access/answer_field_accessible.h"
-#include "ui/access/bar_value_accessible.h"
-#include "ui/access/lock_announcer.h"
-#include "ui/access/page_tabs_accessible.h"
-#include "ui/access/reader_refresh.h"
+#include "ui/reader/page_tabs_accessible.h"
 #include "ui/widgets/frames.h"
 #include "ui/widgets/picture_box.h"
-#include "ui/widgets/reader_presence.h"
-#include "ui/widgets/time_out_notice.h"
 
 #include <QAccessibleWidget>
 #include <QStackedWidget>
@@ -23,29 +17,14 @@ bool Is(const QString &className, const QMetaObject &type)
     return className == QLatin1String(type.className());
 }
 
-// Named by what it says; a reader reads the name as the notice appears.
-class NoticeAccessible : public QAccessibleWidget
-{
-public:
-    explicit NoticeAccessible(TimeOutNotice *notice)
-        : QAccessibleWidget(notice, QAccessible::Notification)
-    {}
-
-    QString text(QAccessible::Text type) const override
-    {
-        if (type == QAccessible::Name) {
-            return static_cast<TimeOutNotice *>(widget())->text();
-        }
-        return QAccessibleWidget::text(type);
-    }
-};
-
 // Inside the quiz window's tab widget.
 bool OfThePages(const QWidget *widget)
 {
     return qobject_cast<QTabWidget *>(widget->parentWidget()) != nullptr
            && qobject_cast<WindowFrame *>(widget->window()) != nullptr;
 }
+
+} // namespace
 
 QAccessibleInterface *FrameFactory(const QString &className, QObject *object)
 {
@@ -71,35 +50,13 @@ QAccessibleInterface *FrameFactory(const QString &className, QObject *object)
     }
     // The stack that holds the pages of the window's tab widget: a plain container, where Qt
     // would present a layered pane that a reader names on every way into a page.
-    if (className == QLatin1String("QStackedWidget") && OfThePages(widget)) {
+    if (Is(className, QStackedWidget::staticMetaObject) && OfThePages(widget)) {
         return new QAccessibleWidget(widget, QAccessible::Client);
     }
-    if (className == QLatin1String("QTabBar") && OfThePages(widget)) {
+    if (Is(className, QTabBar::staticMetaObject) && OfThePages(widget)) {
         return new PageTabsAccessible(static_cast<QTabBar *>(widget));
     }
-    if (Is(className, TimeOutNotice::staticMetaObject)) {
-        return new NoticeAccessible(static_cast<TimeOutNotice *>(widget));
-    }
     return nullptr;
-}
-
-} // namespace
-
-void InstallAccessibility()
-{
-    // Qt asks its factories once per class of an object's hierarchy, most derived first, so a
-    // factory that answers at one of our classes wins over Qt's own interface for its base.
-    static const bool installed = [] {
-        for (const QAccessible::InterfaceFactory factory :
-             {FrameFactory, AnswerFieldFactory, BarValueFactory, FocusHopFactory}) {
-            QAccessible::installFactory(factory);
-        }
-        FilterReaderEvents();
-        // Starts watching for a screen reader now, before the bridge can report one.
-        ReaderListens();
-        return true;
-    }();
-    Q_UNUSED(installed);
 }
 
 } // namespace corvane::ui

@@ -19,6 +19,7 @@ public:
     void *interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text type) const override;
     void setText(QAccessible::Text type, const QString &text) override;
+    void doAction(const QString &actionName) override;
     QAccessible::State state() const override;
 
     // QAccessibleTextInterface

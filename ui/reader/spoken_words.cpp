@@ -1,0 +1,16 @@
+#include "ui/reader/spoken_words.h"
+
+namespace corvane::ui::spoken {
+
+QString BarValue(const QString &shown)
+{
+    if (shown.endsWith(QLatin1Char('-'))) {
+        return shown.chopped(1) + QString::fromUtf8(" с минусом");
+    }
+    if (shown.endsWith(QLatin1Char('+'))) {
+        return shown.chopped(1) + QString::fromUtf8(" с плюсом");
+    }
+    return shown;
+}
+
+} // namespace corvane::ui::spoken
