@@ -450,12 +450,24 @@ void QuizAccessChecks::pageFirstShownComesAsNew()
     QCOMPARE(recorder::Count(page, QAccessible::ObjectCreated), 0);
 }
 
+void QuizAccessChecks::pageSwitchesMakeNoNewObjects_data()
+{
+    QTest::addColumn<bool>("reviewsEverything");
+    QTest::newRow("a reader that follows the focus") << false;
+    QTest::newRow("a reader that reviews the whole window") << true;
+}
+
 void QuizAccessChecks::pageSwitchesMakeNoNewObjects()
 {
+    QFETCH(bool, reviewsEverything);
     TForm1 &w = *m_window;
-    const auto switchPage = [&w] {
+    const auto switchPage = [&w, reviewsEverything] {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-        AskAboutEverything(Access(&w));
+        if (reviewsEverything) {
+            AskAboutEverything(Access(&w));
+        } else {
+            Access(QApplication::focusWidget())->text(QAccessible::Description);
+        }
     };
     // Every page shown, and left, twice: anything made new is made by now.
     for (qsizetype i = 0; i < 2 * m_expected.pageCaptions.size(); ++i) {
@@ -695,7 +707,8 @@ void QuizAccessChecks::windowPagesAndBarAsAReaderFindsThem()
     TForm1 &w = *m_window;
     QAccessibleInterface *window = Access(&w);
     QCOMPARE(window->role(), QAccessible::Window);
-    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Алгоритм и инструкции"));
+    QCOMPARE(window->text(QAccessible::Name), m_expected.windowName);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Алгоритм и инструкции"));
 
     QAccessibleInterface *bar = Access(Child(w, QStringLiteral("Panel1")));
     QCOMPARE(bar->role(), QAccessible::StatusBar);
@@ -708,8 +721,10 @@ void QuizAccessChecks::windowPagesAndBarAsAReaderFindsThem()
         barTexts << text->text(0, text->characterCount());
     }
     const QString grade = Child<QLabel>(w, QStringLiteral("Label4"))->text();
-    QVERIFY2(barTexts.join(' ').endsWith(QStringLiteral("Ваша оценка: ") + grade),
+    // The captions are said without the colons that end them on the screen.
+    QVERIFY2(barTexts.join(' ').endsWith(QStringLiteral("Ваша оценка ") + grade),
              qPrintable(barTexts.join('|')));
+    QVERIFY2(!barTexts.join(' ').contains(QStringLiteral(": ")), qPrintable(barTexts.join('|')));
 
     const auto *pages = Child<QTabWidget>(w, QStringLiteral("PageControl1"));
     QCOMPARE(pages->count(), int(m_expected.pageCaptions.size()));
@@ -953,8 +968,7 @@ void QuizAccessChecks::timeOutSaidOnceWhereverTheFocusIs()
     w.Timer1Timer();
 
     // One notice, with the grade the student ends with; the focus stays where it was.
-    QCOMPARE(NoticesShown(w),
-             QStringList(QStringLiteral("Время вышло. Итоговая оценка: ") + grade));
+    QCOMPARE(NoticesShown(w), QStringList(QStringLiteral("Время вышло. Итоговая оценка ") + grade));
     QCOMPARE(QApplication::focusWidget(), before);
     for (const FocusHop *hop : w.findChildren<FocusHop *>()) {
         QVERIFY(!hop->isAway());
@@ -994,7 +1008,7 @@ void QuizAccessChecks::lockSaysTheGradeItChanged()
     QCOMPARE(w.correctCount(), changing);
     QTRY_COMPARE(QApplication::focusWidget(), field);
     const QString withGrade
-        = confirmation + QStringLiteral(". Ваша оценка: ") + m_expected.gradeSaidThen;
+        = confirmation + QStringLiteral(". Ваша оценка ") + m_expected.gradeSaidThen;
     QCOMPARE(Access(field)->text(QAccessible::Description), withGrade);
     // The bar says the grade the same way.
     QAccessibleInterface *grade = Access(Child<QLabel>(w, QStringLiteral("Label4")));
@@ -1038,8 +1052,15 @@ void QuizAccessChecks::spokenTextsHaveNothingReadOut()
 {
     // What a screen reader speaks of the window is worded for the ear: speech reads out
     // quotation marks and dashes, keeps a gap mark silent, and spells a short word in capitals.
+    // It reads out a colon and a hyphen too: one that ends a word ("Время:") only lays a text
+    // out, and so does a hyphen inside a word ("блок-схема"); program text keeps its own (a
+    // declaration's " : ", an assignment's ":=").
     const QString readOut = QStringLiteral("«»\"—–…");
     const QRegularExpression spelt(QStringLiteral("\\b[А-ЯЁ]{2,3}\\b"));
+    const QRegularExpression layoutColon(QStringLiteral("\\w:(\\s|$)"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpression wordHyphen(QStringLiteral("\\w-\\w"),
+                                        QRegularExpression::UseUnicodePropertiesOption);
     TForm1 &w = *m_window;
     for (QWidget *widget : w.findChildren<QWidget *>()) {
         QAccessibleInterface *access = Access(widget);
@@ -1052,6 +1073,8 @@ void QuizAccessChecks::spokenTextsHaveNothingReadOut()
             QVERIFY2(!text.startsWith(QStringLiteral("- ")), qPrintable(where));
             QVERIFY2(!text.contains(QStringLiteral(" - ")), qPrintable(where));
             QVERIFY2(!spelt.match(text).hasMatch(), qPrintable(where));
+            QVERIFY2(!layoutColon.match(text).hasMatch(), qPrintable(where));
+            QVERIFY2(!wordHyphen.match(text).hasMatch(), qPrintable(where));
         }
     }
 }

@@ -17,6 +17,30 @@ bool Is(const QString &className, const QMetaObject &type)
     return className == QLatin1String(type.className());
 }
 
+// The quiz window: named by its caption and then by what it holds (the quiz, its pages and
+// minutes, which the window gives as its description), so that the first thing a reader says
+// of the quiz and its title command tell which quiz it is. Not as a description: a reader says
+// none on the window's first showing (Orca 48), or says it on top of the name (Orca 43).
+class QuizWindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit QuizWindowAccessible(QWidget *window)
+        : QAccessibleWidget(window, QAccessible::Window)
+    {}
+
+    QString text(QAccessible::Text type) const override
+    {
+        const QString about = widget()->accessibleDescription();
+        if (type == QAccessible::Description) {
+            return {};
+        }
+        if (type == QAccessible::Name && !about.isEmpty()) {
+            return widget()->windowTitle() + QStringLiteral(". ") + about;
+        }
+        return QAccessibleWidget::text(type);
+    }
+};
+
 // Inside the quiz window's tab widget.
 bool OfThePages(const QWidget *widget)
 {
@@ -33,8 +57,7 @@ QAccessibleInterface *FrameFactory(const QString &className, QObject *object)
     }
     auto *widget = static_cast<QWidget *>(object);
     if (Is(className, WindowFrame::staticMetaObject)) {
-        // Named by its caption, as Qt names any top-level widget.
-        return new QAccessibleWidget(widget, QAccessible::Window);
+        return new QuizWindowAccessible(widget);
     }
     if (Is(className, BottomBar::staticMetaObject)) {
         return new QAccessibleWidget(widget, QAccessible::StatusBar);

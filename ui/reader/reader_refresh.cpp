@@ -92,11 +92,10 @@ bool TellsNothing(const QAccessibleEvent *event)
     return false;
 }
 
-void PassOn(QAccessibleEvent *event)
+void PassOn(QAccessibleEvent *event);
+
+void ToPlatform(QAccessibleEvent *event)
 {
-    if (TellsNothing(event)) {
-        return;
-    }
     // Qt has no public call that hands an event on to the platform's bridge from an update
     // handler: it hands an event to the bridge only while no handler is installed (the one
     // installed before this, if any, handles it instead). So the handler steps out for it.
@@ -107,6 +106,26 @@ void PassOn(QAccessibleEvent *event)
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(&PassOn);
+}
+
+void PassOn(QAccessibleEvent *event)
+{
+    if (TellsNothing(event)) {
+        return;
+    }
+    // The page tabs taking the focus (the window's first focus, Shift+Tab from a page): the
+    // focus is on the tab of the page shown, as when an arrow key moves it, so that a reader's
+    // where-am-I counts it among the pages («1 в 3»); on the bar itself it counts nothing.
+    if (event->type() == QAccessible::Focus && event->child() < 0) {
+        if (auto *tabs = qobject_cast<QTabBar *>(event->object());
+            tabs != nullptr && tabs->currentIndex() >= 0) {
+            QAccessibleEvent onTab(tabs, QAccessible::Focus);
+            onTab.setChild(tabs->currentIndex());
+            ToPlatform(&onTab);
+            return;
+        }
+    }
+    ToPlatform(event);
 }
 
 } // namespace
@@ -124,12 +143,18 @@ void RenewAccessibleObjects(QWidget *root)
         QAccessibleEvent gone(root, QAccessible::ObjectDestroyed);
         QAccessible::updateAccessibility(&gone);
     }
+    const QList<QWidget *> inside = root->findChildren<QWidget *>();
     DropObject(root);
-    for (QWidget *inside : root->findChildren<QWidget *>()) {
-        DropObject(inside);
+    for (QWidget *widget : inside) {
+        DropObject(widget);
     }
     QAccessibleEvent made(root, QAccessible::ObjectCreated);
     QAccessible::updateAccessibility(&made);
+    // Made at once, while shown, and not as something next asks: Qt itself asks about every
+    // widget of a page as the page hides, and an object made then would be one made hidden.
+    for (QWidget *widget : inside) {
+        QAccessible::queryAccessibleInterface(widget);
+    }
 }
 
 void RenewWhereSeenHidden(QWidget *root)

@@ -30,7 +30,8 @@ void NoteInterfacesMadeHidden();
 // drops as the focus leaves it, which a reader, not yet at the next field, announces as "text
 // unselected", and the one it takes as the focus comes, which a reader would announce before
 // the field itself and then again with it; and the new selection of the page tabs when a page
-// key shows another page from inside a page. Installed once per process; safe to call again.
+// key shows another page from inside a page. And the focus the page tabs take goes to the tab
+// of the page shown. Installed once per process; safe to call again.
 void FilterReaderEvents();
 
 } // namespace corvane::ui

@@ -10,6 +10,9 @@ QString BarValue(const QString &shown)
     if (shown.endsWith(QLatin1Char('+'))) {
         return shown.chopped(1) + QString::fromUtf8(" с плюсом");
     }
+    if (shown.endsWith(QLatin1Char(':'))) {
+        return shown.chopped(1);
+    }
     return shown;
 }
 

@@ -59,6 +59,7 @@ TForm1::TForm1(const QuizContent &content, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(texts::Caption));
+    setAccessibleDescription(QString::fromUtf8(content.spokenIntro));
     // The window stands on the desktop's button face. A top-level widget that does not fill
     // its own background is cleared with the Window colour whatever its background role.
     setBackgroundRole(QPalette::Button);
