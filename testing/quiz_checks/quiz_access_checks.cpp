@@ -450,12 +450,24 @@ void QuizAccessChecks::pageFirstShownComesAsNew()
     QCOMPARE(recorder::Count(page, QAccessible::ObjectCreated), 0);
 }
 
+void QuizAccessChecks::pageSwitchesMakeNoNewObjects_data()
+{
+    QTest::addColumn<bool>("reviewsEverything");
+    QTest::newRow("a reader that follows the focus") << false;
+    QTest::newRow("a reader that reviews the whole window") << true;
+}
+
 void QuizAccessChecks::pageSwitchesMakeNoNewObjects()
 {
+    QFETCH(bool, reviewsEverything);
     TForm1 &w = *m_window;
-    const auto switchPage = [&w] {
+    const auto switchPage = [&w, reviewsEverything] {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-        AskAboutEverything(Access(&w));
+        if (reviewsEverything) {
+            AskAboutEverything(Access(&w));
+        } else {
+            Access(QApplication::focusWidget())->text(QAccessible::Description);
+        }
     };
     // Every page shown, and left, twice: anything made new is made by now.
     for (qsizetype i = 0; i < 2 * m_expected.pageCaptions.size(); ++i) {
