@@ -10,6 +10,7 @@
 #include "ui/widgets/bar_value_label.h"
 #include "ui/window/engine_text.h"
 #include "ui/window/page_builder.h"
+#include "ui/window/quiz_news.h"
 #include "ui/window/unit1.h"
 #include "ui/window/widget_board.h"
 
@@ -44,7 +45,8 @@ QString ExpectedText(const corvane::Check &check, Answers answers)
 // the engine's board over them: what the check pass and the countdown tick work on.
 struct Widgets {
     QWidget root;
-    WidgetBoard board;
+    corvane::ui::QuizNews news;
+    WidgetBoard board{news};
     int count = 0;
 };
 

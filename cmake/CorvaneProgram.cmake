@@ -44,9 +44,13 @@ function(corvane_add_program name main content)
                                 "main source.")
         endif()
     endforeach()
-    # The entry's default name describes the program on every platform.
+    # The entry's default name describes the program on every platform; on Windows its Russian
+    # name too.
     file(STRINGS "${desktop_entry}" description REGEX "^Name=" LIMIT_COUNT 1)
     string(REGEX REPLACE "^Name=" "" description "${description}")
+    file(STRINGS "${desktop_entry}" description_ru REGEX "^Name\\[ru\\]=" LIMIT_COUNT 1
+        ENCODING UTF-8)
+    string(REGEX REPLACE "^Name\\[ru\\]=" "" description_ru "${description_ru}")
 
     qt_add_executable(${name} ${main})
     set_target_properties(${name} PROPERTIES
@@ -63,7 +67,8 @@ function(corvane_add_program name main content)
     endif()
 
     if(WIN32)
-        _corvane_add_windows_resources(${name} "${windows_dir}" "${description}")
+        _corvane_add_windows_resources(${name} "${windows_dir}" "${description}"
+                                       "${description_ru}")
     elseif(APPLE)
         _corvane_add_bundle_resources(${name} "${description}")
     endif()
@@ -113,8 +118,8 @@ function(_corvane_add_manual_page name page)
     install(FILES "${copy}.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man${section}")
 endfunction()
 
-# Icon, manifest and version resource of a Windows program.
-function(_corvane_add_windows_resources name windows_dir description)
+# Icon, manifest, version resource and the Windows version it needs, of a Windows program.
+function(_corvane_add_windows_resources name windows_dir description description_ru)
     get_target_property(rc_icon corvane_icon_files CORVANE_ICON_ICO)
     set(manifest "${windows_dir}/corvane.manifest")
     if(MSVC)
@@ -128,9 +133,22 @@ function(_corvane_add_windows_resources name windows_dir description)
         set(rc_manifest "CREATEPROCESS_MANIFEST_RESOURCE_ID RT_MANIFEST \"${manifest}\"")
     endif()
 
+    # Qt's windows platform calls functions that Windows 10 has from version 1703 on (per-monitor
+    # display scaling, pointer input). The header names Windows 10, so that older Windows refuse
+    # to start a copied program with their own message ("not a valid Win32 application")
+    # instead of failing on a missing function; it cannot tell Windows 10 versions apart.
+    if(MSVC)
+        target_link_options(${name} PRIVATE /SUBSYSTEM:WINDOWS,10.00)
+    else()
+        target_link_options(${name} PRIVATE
+            -Wl,--major-os-version,10,--minor-os-version,0
+            -Wl,--major-subsystem-version,10,--minor-subsystem-version,0)
+    endif()
+
+    include("${windows_dir}/names.cmake")
     set(rc_name ${name})
     set(rc_description "${description}")
-    set(rc_product "${CMAKE_PROJECT_NAME}")
+    set(rc_description_ru "${description_ru}")
     set(rc_version "${CMAKE_PROJECT_VERSION}")
     set(rc_version_commas
         "${CMAKE_PROJECT_VERSION_MAJOR},${CMAKE_PROJECT_VERSION_MINOR},${CMAKE_PROJECT_VERSION_PATCH},0")

@@ -120,7 +120,9 @@ QByteArray MakeIco(const QList<QImage> &images)
         if (image.width() > MaximumIcoSize || image.height() > MaximumIcoSize) {
             throw std::runtime_error("an icon file holds images of at most 256 pixels");
         }
-        bitmaps.append(IcoBitmap(image));
+        // The largest as PNG, which Windows reads from Vista on: a bitmap of it would add
+        // 256 KiB to every program.
+        bitmaps.append(image.width() == MaximumIcoSize ? Encode(image, "png") : IcoBitmap(image));
     }
 
     QByteArray file;

@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr int RequiredSizes[] = {16, 32, 48, 64, 96, 128};
+// Every size the icon is drawn in, and the 256 px image of Windows' large icon views.
+constexpr int IcoSizes[] = {16, 32, 48, 64, 96, 128, 256};
 constexpr qsizetype IcnsHeaderSize = 8;
 
 QImage Bitmap(int pixels)
@@ -62,7 +63,7 @@ private slots:
 void TestIconContainers::icoHoldsEverySize()
 {
     QImageReader reader(QString::fromUtf8(CORVANE_ICON_ICO), "ico");
-    QCOMPARE(reader.imageCount(), int(std::size(RequiredSizes)));
+    QCOMPARE(reader.imageCount(), int(std::size(IcoSizes)));
 
     QList<int> found;
     for (int index = 0; index < reader.imageCount(); ++index) {
@@ -75,7 +76,7 @@ void TestIconContainers::icoHoldsEverySize()
         found.append(image.width());
     }
     std::sort(found.begin(), found.end());
-    QCOMPARE(found, QList<int>(std::begin(RequiredSizes), std::end(RequiredSizes)));
+    QCOMPARE(found, QList<int>(std::begin(IcoSizes), std::end(IcoSizes)));
 }
 
 void TestIconContainers::icnsHoldsThePngSlots_data()

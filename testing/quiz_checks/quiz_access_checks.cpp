@@ -3,7 +3,8 @@
 
 #include "testing/quiz_checks/accessibility_recorder.h"
 #include "testing/quiz_checks/quiz_window_checks.h"
-#include "ui/access/lock_announcer.h"
+#include "ui/reader/lock_announcer.h"
+#include "ui/reader/reader_support.h"
 #include "ui/widgets/answer_field.h"
 #include "ui/window/unit1.h"
 
@@ -78,6 +79,34 @@ void CollectRoles(QAccessibleInterface *node, QList<QAccessible::Role> &roles)
     }
 }
 
+// How many accessible objects Qt has made for widgets: asked first, before every factory of
+// the program's, as Qt makes one, and makes none itself.
+int MadeObjects = 0;
+
+QAccessibleInterface *CountMade(const QString &className, QObject *object)
+{
+    // Asked again for each base class until a factory answers.
+    if (object != nullptr && object->isWidgetType()
+        && className == QLatin1String(object->metaObject()->className())) {
+        ++MadeObjects;
+    }
+    return nullptr;
+}
+
+// What a reader that caches the window asks of it after a change: everything in it, shown
+// or not, as its review of the screen and its own cache do.
+void AskAboutEverything(QAccessibleInterface *node)
+{
+    node->state();
+    node->text(QAccessible::Name);
+    node->text(QAccessible::Description);
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface *child = node->child(i)) {
+            AskAboutEverything(child);
+        }
+    }
+}
+
 } // namespace
 
 QuizAccessChecks::QuizAccessChecks(const QuizContent &content, AccessExpectations expected)
@@ -94,6 +123,7 @@ QuizAccessChecks::~QuizAccessChecks() = default;
 
 void QuizAccessChecks::initTestCase()
 {
+    QAccessible::installFactory(CountMade);
 
     // The checks below count events; they mean something only if events are seen at all. A
     // label without an accessible name of its own reports every new text as a new name:
@@ -108,6 +138,7 @@ void QuizAccessChecks::initTestCase()
 void QuizAccessChecks::init()
 {
     m_window = std::make_unique<TForm1>(m_content);
+    SupportReaders(*m_window);
     m_window->finishBuilding();
     // What a screen reader's bridge tells Qt once the reader runs: the window does some things
     // only for a reader that listens.
@@ -399,6 +430,134 @@ AnswerField *QuizAccessChecks::enter(const QString &name)
     return field;
 }
 
+void QuizAccessChecks::pageFirstShownComesAsNew()
+{
+    TForm1 &w = *m_window;
+    auto *pages = Child<QTabWidget>(w, QStringLiteral("PageControl1"));
+    QWidget *page = pages->widget(1);
+    // Built while hidden, and asked about then, as Qt itself does as it fills the page: a
+    // reader takes what it found then for invisible until it finds new objects there.
+    AskAboutEverything(Access(&w));
+    recorder::Clear();
+    clickTab(1);
+    QCOMPARE(recorder::Count(page, QAccessible::ObjectCreated), 1);
+    // Found shown, it is not made new again when it comes back.
+    AskAboutEverything(Access(&w));
+    clickTab(0);
+    AskAboutEverything(Access(&w));
+    recorder::Clear();
+    clickTab(1);
+    QCOMPARE(recorder::Count(page, QAccessible::ObjectCreated), 0);
+}
+
+void QuizAccessChecks::pageSwitchesMakeNoNewObjects_data()
+{
+    QTest::addColumn<bool>("reviewsEverything");
+    QTest::newRow("a reader that follows the focus") << false;
+    QTest::newRow("a reader that reviews the whole window") << true;
+}
+
+void QuizAccessChecks::pageSwitchesMakeNoNewObjects()
+{
+    QFETCH(bool, reviewsEverything);
+    TForm1 &w = *m_window;
+    const auto switchPage = [&w, reviewsEverything] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        if (reviewsEverything) {
+            AskAboutEverything(Access(&w));
+        } else {
+            Access(QApplication::focusWidget())->text(QAccessible::Description);
+        }
+    };
+    // Every page shown, and left, twice: anything made new is made by now.
+    for (qsizetype i = 0; i < 2 * m_expected.pageCaptions.size(); ++i) {
+        switchPage();
+    }
+    // A student holding Ctrl+Tab: every object made costs memory for good (Qt 6.4 keeps a
+    // connection for each one its accessible cache ever held), 2 KB a switch at 20 objects.
+    const int before = MadeObjects;
+    for (int i = 0; i < 2000; ++i) {
+        switchPage();
+    }
+    QCOMPARE(MadeObjects - before, 0);
+}
+
+void QuizAccessChecks::cachingReaderHearsEveryLockOfAPage()
+{
+    TForm1 &w = *m_window;
+    // Two items of one page, each answered from inside its lead field.
+    QList<const TypedAnswer *> items;
+    for (const QStringList &order : m_expected.tabOrders) {
+        items.clear();
+        for (const TypedAnswer &item : m_right) {
+            if (order.contains(LeadOf(item))) {
+                items << &item;
+            }
+        }
+        if (items.size() >= 2) {
+            break;
+        }
+    }
+    QVERIFY(items.size() >= 2);
+
+    // A reader that caches what it asked, by object, as libatspi does for a reader in its
+    // event loop: it asks about an object it meets for the first time, and never again.
+    QHash<QAccessible::Id, QString> known;
+    const auto meet = [&known](QWidget *widget) {
+        QAccessibleInterface *access = Access(widget);
+        const QAccessible::Id id = QAccessible::uniqueId(access);
+        if (!known.contains(id)) {
+            known.insert(id, access->text(QAccessible::Description));
+        }
+        return known.value(id);
+    };
+    for (const TypedAnswer *item : items.mid(0, 2)) {
+        AnswerField *field = enter(LeadOf(*item));
+        meet(field);
+        TypeAnswer(w, *item);
+        w.Timer2Timer();
+        auto *hop = qobject_cast<FocusHop *>(QApplication::focusWidget());
+        QVERIFY(hop != nullptr);
+        // Every step aside is one the reader takes, so the focus never waits the longest.
+        meet(hop);
+        QVERIFY2(hop->readerHasLooked(), qPrintable(LeadOf(*item)));
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        // Back in the field, the reader finds why it is locked, not what it knew before.
+        QCOMPARE(meet(field), Child<QLabel>(w, NameOf("Label", item->confirmation))->text());
+    }
+}
+
+void QuizAccessChecks::readerFocusGoesOnlyToThePageShown()
+{
+    TForm1 &w = *m_window;
+    auto *pages = Child<QTabWidget>(w, QStringLiteral("PageControl1"));
+    const QString here = m_expected.tabOrders.first().first();
+    enter(here);
+    const auto grabFocus = [](QObject *object) {
+        QAccessibleActionInterface *actions = Access(object)->actionInterface();
+        if (actions != nullptr
+            && actions->actionNames().contains(QAccessibleActionInterface::setFocusAction())) {
+            actions->doAction(QAccessibleActionInterface::setFocusAction());
+        }
+        QCoreApplication::processEvents();
+    };
+    // A reader that keeps every page in its cache may send the focus to a page's step-aside
+    // spot while the page is not shown: the student's keys must not land there unseen.
+    for (int page = 1; page < pages->count(); ++page) {
+        for (FocusHop *hop : pages->widget(page)->findChildren<FocusHop *>()) {
+            grabFocus(hop);
+            QCOMPARE(pages->currentIndex(), 0);
+            QCOMPARE(FocusName(), here);
+        }
+    }
+    // Sent to a field of a page not shown, the focus brings its page into view.
+    const QString far = m_expected.tabOrders.last().first();
+    grabFocus(Child<AnswerField>(w, far));
+    QCOMPARE(pages->currentIndex(), pages->count() - 1);
+    QCOMPARE(FocusName(), far);
+    QVERIFY(QApplication::focusWidget()->isVisible());
+}
+
 void QuizAccessChecks::clickTab(int page)
 {
     auto *bar = Child<QTabWidget>(*m_window, QStringLiteral("PageControl1"))->tabBar();
@@ -548,7 +707,8 @@ void QuizAccessChecks::windowPagesAndBarAsAReaderFindsThem()
     TForm1 &w = *m_window;
     QAccessibleInterface *window = Access(&w);
     QCOMPARE(window->role(), QAccessible::Window);
-    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Алгоритм и инструкции"));
+    QCOMPARE(window->text(QAccessible::Name), m_expected.windowName);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Алгоритм и инструкции"));
 
     QAccessibleInterface *bar = Access(Child(w, QStringLiteral("Panel1")));
     QCOMPARE(bar->role(), QAccessible::StatusBar);
@@ -561,15 +721,25 @@ void QuizAccessChecks::windowPagesAndBarAsAReaderFindsThem()
         barTexts << text->text(0, text->characterCount());
     }
     const QString grade = Child<QLabel>(w, QStringLiteral("Label4"))->text();
-    QVERIFY2(barTexts.join(' ').endsWith(QStringLiteral("Ваша оценка: ") + grade),
+    // The captions are said without the colons that end them on the screen.
+    QVERIFY2(barTexts.join(' ').endsWith(QStringLiteral("Ваша оценка ") + grade),
              qPrintable(barTexts.join('|')));
+    QVERIFY2(!barTexts.join(' ').contains(QStringLiteral(": ")), qPrintable(barTexts.join('|')));
 
     const auto *pages = Child<QTabWidget>(w, QStringLiteral("PageControl1"));
     QCOMPARE(pages->count(), int(m_expected.pageCaptions.size()));
     for (int i = 0; i < pages->count(); ++i) {
         QAccessibleInterface *page = Access(pages->widget(i));
         QCOMPARE(page->role(), QAccessible::Grouping);
-        QCOMPARE(page->text(QAccessible::Name), m_expected.pageCaptions[i]);
+        // Named by what labels it, its caption first and then its lines, as a reader says it on
+        // the way in; a name of its own would be said beside them.
+        QCOMPARE(page->text(QAccessible::Name), QString());
+        const auto labels = page->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QVERIFY2(labels.front()
+                     .first->text(QAccessible::Name)
+                     .startsWith(m_expected.pageCaptions[i] + QStringLiteral(". ")),
+                 qPrintable(labels.front().first->text(QAccessible::Name)));
         // A page is entered with its lines: a description of its own would be said in their
         // place (Orca 48 does so).
         QCOMPARE(page->text(QAccessible::Description), QString());
@@ -806,8 +976,7 @@ void QuizAccessChecks::timeOutSaidOnceWhereverTheFocusIs()
     w.Timer1Timer();
 
     // One notice, with the grade the student ends with; the focus stays where it was.
-    QCOMPARE(NoticesShown(w),
-             QStringList(QStringLiteral("Время вышло. Итоговая оценка: ") + grade));
+    QCOMPARE(NoticesShown(w), QStringList(QStringLiteral("Время вышло. Итоговая оценка ") + grade));
     QCOMPARE(QApplication::focusWidget(), before);
     for (const FocusHop *hop : w.findChildren<FocusHop *>()) {
         QVERIFY(!hop->isAway());
@@ -847,7 +1016,7 @@ void QuizAccessChecks::lockSaysTheGradeItChanged()
     QCOMPARE(w.correctCount(), changing);
     QTRY_COMPARE(QApplication::focusWidget(), field);
     const QString withGrade
-        = confirmation + QStringLiteral(". Ваша оценка: ") + m_expected.gradeSaidThen;
+        = confirmation + QStringLiteral(". Ваша оценка ") + m_expected.gradeSaidThen;
     QCOMPARE(Access(field)->text(QAccessible::Description), withGrade);
     // The bar says the grade the same way.
     QAccessibleInterface *grade = Access(Child<QLabel>(w, QStringLiteral("Label4")));
@@ -891,8 +1060,15 @@ void QuizAccessChecks::spokenTextsHaveNothingReadOut()
 {
     // What a screen reader speaks of the window is worded for the ear: speech reads out
     // quotation marks and dashes, keeps a gap mark silent, and spells a short word in capitals.
+    // It reads out a colon and a hyphen too: one that ends a word ("Время:") only lays a text
+    // out, and so does a hyphen inside a word ("блок-схема"); program text keeps its own (a
+    // declaration's " : ", an assignment's ":=").
     const QString readOut = QStringLiteral("«»\"—–…");
     const QRegularExpression spelt(QStringLiteral("\\b[А-ЯЁ]{2,3}\\b"));
+    const QRegularExpression layoutColon(QStringLiteral("\\w:(\\s|$)"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpression wordHyphen(QStringLiteral("\\w-\\w"),
+                                        QRegularExpression::UseUnicodePropertiesOption);
     TForm1 &w = *m_window;
     for (QWidget *widget : w.findChildren<QWidget *>()) {
         QAccessibleInterface *access = Access(widget);
@@ -905,6 +1081,8 @@ void QuizAccessChecks::spokenTextsHaveNothingReadOut()
             QVERIFY2(!text.startsWith(QStringLiteral("- ")), qPrintable(where));
             QVERIFY2(!text.contains(QStringLiteral(" - ")), qPrintable(where));
             QVERIFY2(!spelt.match(text).hasMatch(), qPrintable(where));
+            QVERIFY2(!layoutColon.match(text).hasMatch(), qPrintable(where));
+            QVERIFY2(!wordHyphen.match(text).hasMatch(), qPrintable(where));
         }
     }
 }

@@ -27,6 +27,8 @@ struct AccessExpectations {
     QHash<QString, QString> fieldDescriptions; // the fields described while open, and how
     QList<QStringList> tabOrders;              // per page, the fields in the order Tab visits them
     QStringList pageCaptions;
+    // The window as a reader names it: its caption, then which quiz, how many pages and minutes.
+    QString windowName;
     QString pictureDescription; // the flowchart in words ("" for a quiz without a picture)
     int ticksToTimeOut = 0;     // the countdown tick that locks every field
     // The first count of right items that changes the grade shown at start, and that grade as
@@ -73,6 +75,11 @@ private slots:
     void timeOutSaidOnceWhereverTheFocusIs();
     void lockSaysTheGradeItChanged();
     void pageTabsCountOnlyThePages();
+    void pageFirstShownComesAsNew();
+    void pageSwitchesMakeNoNewObjects_data();
+    void pageSwitchesMakeNoNewObjects();
+    void readerFocusGoesOnlyToThePageShown();
+    void cachingReaderHearsEveryLockOfAPage();
     void spokenTextsHaveNothingReadOut();
     void keyboardWalk_data();
     void keyboardWalk();

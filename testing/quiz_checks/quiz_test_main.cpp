@@ -2,6 +2,7 @@
 
 #include "testing/pictures/page_look.h"
 #include "ui/fonts/built_in_fonts.h"
+#include "ui/reader/reader_support.h"
 
 #include <QApplication>
 #include <QTest>
@@ -14,6 +15,8 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     corvane::ui::LoadBuiltInFonts();
+    // Every window is checked with the interfaces the program gives it.
+    corvane::ui::InstallAccessibility();
     const corvane::ui::testing::TestObjects tests = ThisTestProgram.make();
     int status = 0;
     for (const auto &test : tests) {

@@ -25,6 +25,7 @@ void AGradeBandLiesOutsideTheItemCount();
 void GradeBandsOverlapOrRunBackwards();
 void ACoveringFieldNamesNoWordOfAWrappedLabel();
 void TheInitialTimeIsNotTheTimeLimit();
+void TheIntroMisstatesThePagesOrTheMinutes();
 } // namespace content_fault
 
 namespace content_check_detail {
@@ -188,7 +189,39 @@ constexpr void CheckInitialTime(const QuizRules &rules)
     }
 }
 
+// The number after at in text ("3 вопроса, 10 минут": 3 from 0, 10 from after the 3), and where
+// it ends; -1 when there is none.
+constexpr int NumberFrom(std::string_view text, std::size_t &at)
+{
+    while (at < text.size() && (text[at] < '0' || text[at] > '9')) {
+        ++at;
+    }
+    if (at == text.size()) {
+        return -1;
+    }
+    int number = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        number = number * 10 + (text[at] - '0');
+    }
+    return number;
+}
+
 } // namespace content_check_detail
+
+// What a screen reader says first of a quiz names its pages and its minutes, in that order,
+// and no other number.
+consteval bool IntroIsTrue(const char *intro, std::span<const Page> pages, const QuizRules &rules)
+{
+    const std::string_view text = intro;
+    std::size_t at = 0;
+    const int pageCount = content_check_detail::NumberFrom(text, at);
+    const int minutes = content_check_detail::NumberFrom(text, at);
+    if (pageCount != static_cast<int>(pages.size()) || minutes != rules.timeLimitMinutes
+        || content_check_detail::NumberFrom(text, at) != -1) {
+        content_fault::TheIntroMisstatesThePagesOrTheMinutes();
+    }
+    return true;
+}
 
 consteval bool ContentIsConsistent(std::span<const Page> pages, const QuizRules &rules)
 {

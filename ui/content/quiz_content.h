@@ -205,6 +205,9 @@ struct QuizContent {
     // build time: shown at that scale, it spares the first frame the picture's typeface and
     // text layout. nullptr: paintPicture draws at every scale.
     const char *pictureBitmap = nullptr;
+    // What a screen reader says first, with the window's caption: which quiz this is, its
+    // pages and its minutes (see IntroIsTrue).
+    const char *spokenIntro = "";
 };
 
 } // namespace corvane::ui

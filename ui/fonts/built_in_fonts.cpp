@@ -19,10 +19,11 @@ QFont WindowFont()
 
 void UseLayoutHinting(QFont &font)
 {
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN) || defined(CORVANE_NO_FONT_CONFIGURATION)
     // Full hinting, which Windows would choose, widens the built-in faces' text by 2-3 %, past
     // the room the layouts give it; vertical hinting keeps the advances the layouts were made
-    // with, as the Linux desktops' usual slight hinting does.
+    // with, as the Linux desktops' usual slight hinting does. A Qt without fontconfig (the
+    // portable programs') has no desktop configuration to follow and would not hint at all.
     font.setHintingPreference(QFont::PreferVerticalHinting);
 #else
     // The desktop's font configuration decides, as for every other program.

@@ -1,6 +1,7 @@
 #include "ui/startup/run_quiz.h"
 
 #include "ui/fonts/built_in_fonts.h"
+#include "ui/reader/reader_support.h"
 #include "ui/startup/app_icon.h"
 #include "ui/startup/centring.h"
 #include "ui/startup/display_guard.h"
@@ -42,7 +43,10 @@ int RunQuiz(const char *programPath, const QuizContent &content)
 
     // The pages not shown and the icon wait until the first frame is out: building hidden
     // pages and handing the icon's bitmaps to the platform would only delay it.
+    // Before any widget, so that each gets the interface a reader is to find.
+    InstallAccessibility();
     TForm1 Form1(content);
+    SupportReaders(Form1);
     QObject::connect(&Form1, &TForm1::firstFrameShown, &app,
                      [] { QApplication::setWindowIcon(AppIcon()); });
 #ifdef Q_OS_WIN

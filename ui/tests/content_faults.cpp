@@ -57,4 +57,9 @@ constexpr QuizRules Rules{
 
 static_assert(ContentIsConsistent(Pages, Rules));
 
+// Two pages and one minute.
+static_assert(IntroIsTrue(FAULT(11) ? "a quiz of 2 pages, 10 minutes"
+                                    : "a quiz of 2 pages, 1 minute",
+                          Pages, Rules));
+
 } // namespace

@@ -2,6 +2,7 @@
 // correct answer or by the time-out; and every way against the short fields' maximum length.
 #include "testing/quiz_checks/quiz_window_checks.h"
 #include "ui/fonts/built_in_fonts.h"
+#include "ui/reader/reader_support.h"
 #include "ui/widgets/answer_field.h"
 #include "ui/window/unit1.h"
 #include "variants/flowchart/flowchart_content.h"
@@ -386,7 +387,12 @@ class FieldLock : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { corvane::ui::LoadBuiltInFonts(); }
+    void initTestCase()
+    {
+        corvane::ui::LoadBuiltInFonts();
+        // A locked field refuses edits from assistive technology too.
+        corvane::ui::InstallAccessibility();
+    }
     void init();
     void cleanup() { m_window.reset(); }
 

@@ -1,7 +1,8 @@
 // Why a locked field is read-only, as assistive technology hears it, follows the reason the
 // engine gives with each lock, whatever the order of the board's calls.
-#include "ui/access/accessibility.h"
+#include "ui/reader/reader_support.h"
 #include "ui/widgets/answer_field.h"
+#include "ui/window/quiz_news.h"
 #include "ui/window/widget_board.h"
 
 #include <QAccessible>
@@ -37,7 +38,7 @@ class LockReasons : public QObject
     Q_OBJECT
 
 private slots:
-    // The fields stand on a page of their own, with no window to set up their accessibility.
+    // The fields stand on a page of their own, with no quiz window.
     void initTestCase() { corvane::ui::InstallAccessibility(); }
     void descriptionFollowsTheReason_data();
     void descriptionFollowsTheReason();
@@ -76,12 +77,14 @@ void LockReasons::descriptionFollowsTheReason()
     QFETCH(QStringList, descriptions);
 
     QWidget page;
-    WidgetBoard board;
+    corvane::ui::QuizNews news;
+    WidgetBoard board(news);
     QList<AnswerField *> fields;
     for (FieldId id = 1; id <= 3; ++id) {
         fields << new AnswerField(&page);
         board.addField(id, fields.last());
     }
+    corvane::ui::SupportReaders(&page, news);
     auto *confirmation = new QLabel(QStringLiteral("ВЕРНО"), &page);
     confirmation->hide();
     board.addLabel(8, confirmation);

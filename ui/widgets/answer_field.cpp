@@ -72,23 +72,6 @@ void AnswerField::changeEvent(QEvent *event)
     }
 }
 
-void AnswerField::focusOutEvent(QFocusEvent *event)
-{
-    // The news was said as the focus came back to the field; it comes only after the focus
-    // has left for the step aside that announces the lock.
-    m_lockNews.clear();
-    m_changingFocus = true;
-    QLineEdit::focusOutEvent(event);
-    m_changingFocus = false;
-}
-
-void AnswerField::focusInEvent(QFocusEvent *event)
-{
-    m_changingFocus = true;
-    QLineEdit::focusInEvent(event);
-    m_changingFocus = false;
-}
-
 void AnswerField::inputMethodEvent(QInputMethodEvent *event)
 {
     // QLineEdit applies commits and replacements even when read-only.

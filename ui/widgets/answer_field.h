@@ -25,19 +25,6 @@ public:
     void lock();
     bool isLocked() const { return m_locked; }
 
-    // Why the field is locked, as assistive technology describes it from then on in place of
-    // its accessible description. Set without a change event: see LockAnnouncer.
-    void setLockNote(const QString &why) { m_lockNote = why; }
-    const QString &lockNote() const { return m_lockNote; }
-    // Said once after the lock note, such as the grade the lock brought: kept until the focus
-    // next leaves the field, after the reader has said the field afresh.
-    void setLockNews(const QString &news) { m_lockNews = news; }
-    const QString &lockNews() const { return m_lockNews; }
-
-    // The focus is coming to the field or leaving it: the selection it takes or drops
-    // meanwhile is no news to a reader, which says the field with its selection as it arrives.
-    bool isChangingFocus() const { return m_changingFocus; }
-
     // Where the character at offset is drawn, in widget coordinates; empty past the end.
     QRect characterRect(int offset) const;
 
@@ -45,8 +32,6 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
@@ -57,10 +42,7 @@ private:
     bool m_locked = false;
     bool m_composing = false; // an input method shows uncommitted text in the box
     bool m_restoring = false;
-    bool m_changingFocus = false;
     QString m_judged; // the text the check pass or the time-out froze
-    QString m_lockNote;
-    QString m_lockNews;
 };
 
 } // namespace corvane::ui

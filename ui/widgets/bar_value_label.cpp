@@ -1,28 +1,21 @@
 #include "ui/widgets/bar_value_label.h"
 
-#include "ui/widgets/reader_presence.h"
-
-#include <QAccessible>
-
 namespace corvane::ui {
 
 BarValueLabel::BarValueLabel(const QString &accessibleName, QWidget *parent)
     : QLabel(parent)
 {
-    // With a name of its own, QLabel::setText sends no name change (see the class comment).
+    // A label with no accessible name reports every new text as a change of its name, the
+    // one change a screen reader announces of a label: the countdown would be read out.
     setAccessibleName(accessibleName);
 }
 
-void BarValueLabel::showValue(const QString &value, const QString &said)
+void BarValueLabel::showValue(const QString &value)
 {
-    const QString before = spoken();
-    m_spoken = said;
+    const QString before = text();
     setText(value);
     adjustSize();
-    if (ReaderListens()) {
-        QAccessibleTextUpdateEvent changed(this, 0, before, m_spoken);
-        QAccessible::updateAccessibility(&changed);
-    }
+    emit valueChanged(before);
 }
 
 } // namespace corvane::ui

@@ -6,7 +6,7 @@
 namespace corvane::ui {
 
 // The kinds of widget the quiz window's frame is made of. Each is a class of its own only so
-// that assistive technology can be told what it is (see InstallAccessibility): the window as a
+// that assistive technology can be told what it is (see ui/reader/frame_roles.h): the window as a
 // window with its caption, the bottom bar as the window's status bar, each page by its tab
 // caption, and no empty containers to name on the way from the window to a field.
 

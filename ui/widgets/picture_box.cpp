@@ -1,7 +1,9 @@
 #include "ui/widgets/picture_box.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QResource>
+#include <QStyle>
 
 #include <cstdint>
 
@@ -26,6 +28,17 @@ QImage BitmapFrom(const char *resourcePath, QSize size)
     return QImage(resource.data(), size.width(), size.height(), rowBytes, QImage::Format_RGB32);
 }
 
+// Windows' themed style paints a tab page from the desktop's theme, in whatever colour the theme
+// gives it, not from the palette: there the picture's white paper would stand as a white box on
+// the page. Its lines go onto the page instead, as ink, the way the page's texts do. A dark page
+// (a high-contrast scheme, which turns the theme off) keeps the paper, so that black lines stay
+// readable.
+bool InkOnPage(const QWidget &widget)
+{
+    return widget.style()->name() == QLatin1String("windowsvista")
+           && widget.palette().color(QPalette::Window).lightness() >= 128;
+}
+
 } // namespace
 
 PictureBox::PictureBox(PicturePainter painter, const char *bitmap, QSize size, QWidget *parent)
@@ -33,12 +46,32 @@ PictureBox::PictureBox(PicturePainter painter, const char *bitmap, QSize size, Q
     , m_painter(painter)
     , m_bitmap(BitmapFrom(bitmap, size))
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    FollowStyle();
+}
+
+void PictureBox::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange) {
+        FollowStyle();
+    }
+    QWidget::changeEvent(event);
+}
+
+void PictureBox::FollowStyle()
+{
+    m_inkOnPage = InkOnPage(*this);
+    // On its own paper it covers all it is given to paint; as ink, the page shows through.
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_inkOnPage);
 }
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    if (m_inkOnPage) {
+        // The drawing is black on white: multiplied onto the page, its white leaves the page as
+        // it is and its black and greys darken it as they darken the paper.
+        painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    }
     // One bitmap pixel lands on one screen pixel only without scaling.
     if (!m_bitmap.isNull() && painter.deviceTransform().type() <= QTransform::TxTranslate) {
         painter.drawImage(0, 0, m_bitmap);

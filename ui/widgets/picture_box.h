@@ -9,7 +9,8 @@ namespace corvane::ui {
 
 // Shows a quiz's picture. At 100 % it shows the picture's bitmap, when the quiz has one; at any
 // other scale, or drawn into a scaled painter, it paints the vector drawing, so that it stays
-// sharp.
+// sharp. Under Windows' themed style it lays the drawing on the page, whose colour the theme
+// chooses; elsewhere it shows it on its own white paper.
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -22,11 +23,15 @@ public:
     PictureBox(PicturePainter painter, const char *bitmap, QSize size, QWidget *parent = nullptr);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void FollowStyle();
+
     PicturePainter m_painter;
-    QImage m_bitmap; // over the resource's bytes, not a copy
+    QImage m_bitmap;          // over the resource's bytes, not a copy
+    bool m_inkOnPage = false; // the drawing laid on the page rather than on its own paper
 };
 
 } // namespace corvane::ui

@@ -39,6 +39,9 @@ QRect RectOf(const Rect &rect)
 
 void ApplyLook(QWidget *widget, const Control &control)
 {
+    // Shown or hidden in so many words: a page may be built while it is being shown, and then
+    // a widget made on it would stay hidden.
+    widget->setVisible(!control.hidden);
     widget->setObjectName(QString::fromLatin1(control.name));
     widget->setFont(ControlFont(widget->font(), control));
     if (control.tint != Tint::WindowText) {
@@ -58,7 +61,6 @@ void ApplyLook(QWidget *widget, const Control &control)
 QLabel *MakeLabel(QWidget *page, const Control &control)
 {
     auto *label = new QLabel(page);
-    label->setHidden(control.hidden);
     // Listing lines such as "if a<b then" are program text, never markup.
     label->setTextFormat(Qt::PlainText);
     label->setText(QString::fromUtf8(control.text));

@@ -1,12 +1,9 @@
 #include "ui/window/unit1.h"
 
 #include "engine/check_pass.h"
-#include "ui/access/accessibility.h"
-#include "ui/access/reader_refresh.h"
 #include "ui/fonts/built_in_fonts.h"
 #include "ui/widgets/answer_field.h"
 #include "ui/widgets/bar_value_label.h"
-#include "ui/widgets/time_out_notice.h"
 #include "ui/window/engine_text.h"
 #include "ui/window/page_builder.h"
 #include "ui/window/page_keys.h"
@@ -60,9 +57,9 @@ TForm1::TForm1(const QuizContent &content, QWidget *parent)
     , m_content(content)
     , m_clock(StartClock(content.quiz))
 {
-    InstallAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(texts::Caption));
+    setAccessibleDescription(QString::fromUtf8(content.spokenIntro));
     // The window stands on the desktop's button face. A top-level widget that does not fill
     // its own background is cleared with the Window colour whatever its background role.
     setBackgroundRole(QPalette::Button);
@@ -72,7 +69,6 @@ TForm1::TForm1(const QuizContent &content, QWidget *parent)
 
     buildBar();
     buildPages();
-    m_timeOutNotice = new TimeOutNotice(this);
 
     // The countdown must never run fast: a precise timer never fires early.
     Timer1 = NamedTimer(this, "Timer1", CountdownIntervalMs);
@@ -139,14 +135,7 @@ void TForm1::buildPage(int index)
     QWidget *sheet = m_sheets[index];
     BuildPage(sheet, m_content.pages[index], m_content, m_board);
     m_pageBuilt[index] = true;
-    if (sheet->isVisible()) {
-        // Built while it is being shown: what Qt shows with a page must be shown by hand.
-        for (QWidget *child : sheet->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
-                child->show();
-            }
-        }
-    }
+    emit m_news.pageBuilt(sheet);
 }
 
 void TForm1::finishBuilding()
@@ -183,9 +172,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
             && !m_pageBuilt[static_cast<std::size_t>(sheet - m_sheets.begin())]) {
             finishBuilding();
         }
-        // A page coming into view is new to a screen reader, so that its review of the screen
-        // finds everything on it.
-        RenewAccessibleObjects(static_cast<QWidget *>(watched));
+        emit m_news.pageShown(static_cast<QWidget *>(watched));
     }
     return WindowFrame::eventFilter(watched, event);
 }
@@ -213,8 +200,7 @@ void TForm1::Timer1Timer()
     // stops waking up.
     m_timeOver = true;
     Timer2->stop();
-    m_timeOutNotice->announce(
-        QString::fromUtf8(texts::TimeUpNotice).arg(m_board.gradeValue()->spoken()));
+    emit m_news.timeUp(m_board.barLabel(BarLabel::GradeValue)->text());
 }
 
 void TForm1::Timer2Timer()

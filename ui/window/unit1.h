@@ -3,6 +3,7 @@
 #include "engine/quiz_clock.h"
 #include "ui/content/quiz_content.h"
 #include "ui/widgets/frames.h"
+#include "ui/window/quiz_news.h"
 #include "ui/window/widget_board.h"
 
 #include <vector>
@@ -11,10 +12,6 @@ class QFrame;
 class QLabel;
 class QTabWidget;
 class QTimer;
-
-namespace corvane::ui {
-class TimeOutNotice;
-}
 
 namespace corvane::ui {
 
@@ -43,6 +40,8 @@ public:
     void finishBuilding();
 
     int correctCount() const { return CorrectCount; }
+    // What happens in the window as it happens: pages built and shown, locks, grade, time-out.
+    QuizNews &news() { return m_news; }
 
 signals:
     // The window's first frame has been drawn and handed to the platform.
@@ -64,7 +63,8 @@ private:
     void afterFirstFrame();
 
     const QuizContent &m_content;
-    WidgetBoard m_board;
+    QuizNews m_news;
+    WidgetBoard m_board{m_news};
     int CorrectCount = 0;
     QuizClock m_clock;
 
@@ -72,7 +72,6 @@ private:
     QTabWidget *PageControl1 = nullptr;
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
-    TimeOutNotice *m_timeOutNotice = nullptr;
 
     std::vector<QWidget *> m_sheets; // by page index
     std::vector<bool> m_pageBuilt;

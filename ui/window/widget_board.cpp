@@ -1,28 +1,14 @@
 #include "ui/window/widget_board.h"
 
-#include "ui/access/reader_refresh.h"
 #include "ui/widgets/answer_field.h"
 #include "ui/widgets/bar_value_label.h"
 #include "ui/window/engine_text.h"
-#include "ui/window/window_texts.h"
+#include "ui/window/quiz_news.h"
 
 #include <QLabel>
 
 namespace corvane::ui {
 namespace {
-
-// A grade as said: "3-" as "3 с минусом", "2+" as "2 с плюсом"; punctuation read out would
-// be a dash, or nothing at all.
-QString SpokenGrade(const QString &grade)
-{
-    if (grade.endsWith(QLatin1Char('-'))) {
-        return grade.chopped(1) + QString::fromUtf8(texts::GradeMinus);
-    }
-    if (grade.endsWith(QLatin1Char('+'))) {
-        return grade.chopped(1) + QString::fromUtf8(texts::GradePlus);
-    }
-    return grade;
-}
 
 template <typename T>
 void Place(std::vector<T *> &table, int id, T *widget)
@@ -46,7 +32,6 @@ T *At(const std::vector<T *> &table, int id)
 void WidgetBoard::addField(FieldId id, AnswerField *field)
 {
     Place(m_fields, id, field);
-    m_lockAnnouncer.addPage(field->parentWidget());
 }
 
 void WidgetBoard::addItem(const AnswerItem &item)
@@ -122,23 +107,16 @@ void WidgetBoard::lockField(FieldId id, LockReason reason)
         return;
     }
     box->lock();
-    QString why;
-    if (reason == LockReason::TimeUp) {
-        why = QString::fromUtf8(texts::LockedByTimeOut);
-    } else if (const QLabel *confirmation = label(confirmationOf(id))) {
-        // Said as the label says it, whether or not the label is shown yet.
-        why = confirmation->text();
-    }
-    // At the time-out the window says once that the time is up, wherever the focus is.
-    m_lockAnnouncer.locked(box, why, reason == LockReason::Answered);
+    // The item's confirmation tells why, whether or not it is shown yet.
+    emit m_news.fieldLocked(box, reason,
+                            reason == LockReason::Answered ? label(confirmationOf(id)) : nullptr);
 }
 
 void WidgetBoard::showConfirmation(LabelId id)
 {
     QLabel *confirmation = label(id);
     confirmation->setVisible(true);
-    // A reader that saw the label hidden would go on taking it for invisible.
-    RenewAccessibleObjects(confirmation);
+    emit m_news.confirmationShown(confirmation);
 }
 
 void WidgetBoard::setBarText(BarLabel role, TextView text)
@@ -153,14 +131,14 @@ void WidgetBoard::setBarText(BarLabel role, TextView text)
     const QString shown = QtView(text).toString();
     switch (role) {
     case BarLabel::TimeValue:
-        m_time->showValue(shown, shown);
+        m_time->showValue(shown);
         return;
     case BarLabel::GradeCaption:
         m_gradeCaption->setText(shown);
         return;
     case BarLabel::GradeValue:
-        m_grade->showValue(shown, SpokenGrade(shown));
-        m_lockAnnouncer.gradeChanged(QString::fromUtf8(texts::GradeNews).arg(m_grade->spoken()));
+        m_grade->showValue(shown);
+        emit m_news.gradeChanged(shown);
         return;
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/quiz_board.h"
-#include "ui/access/lock_announcer.h"
 
 #include <QString>
 
@@ -13,12 +12,18 @@ namespace corvane::ui {
 
 class AnswerField;
 class BarValueLabel;
+class QuizNews;
 
 // The engine's view of the window: fields and confirmation labels by number, and the bottom
-// bar. Filled once while the window is built.
+// bar. Filled once while the window is built. Locks, confirmations and grades are told to news
+// as they are made.
 class WidgetBoard : public QuizBoard
 {
 public:
+    explicit WidgetBoard(QuizNews &news)
+        : m_news(news)
+    {}
+
     void addField(FieldId id, AnswerField *field);
     void addLabel(LabelId id, QLabel *label);
     // The item's fields, once it is right, are described by its confirmation.
@@ -29,7 +34,6 @@ public:
     AnswerField *field(FieldId id) const;
     QLabel *label(LabelId id) const;
     QLabel *barLabel(BarLabel role) const;
-    BarValueLabel *gradeValue() const { return m_grade; }
 
     TextView fieldText(FieldId field) override;
     bool isReadOnly(FieldId field) const override;
@@ -48,7 +52,7 @@ private:
     QLabel *m_gradeCaption = nullptr;
     BarValueLabel *m_grade = nullptr;
     QString m_lastRead; // keeps the text that fieldText's view points into
-    LockAnnouncer m_lockAnnouncer;
+    QuizNews &m_news;
 };
 
 } // namespace corvane::ui

@@ -18,7 +18,8 @@ constexpr const char *Definition = "Label11";
 // reader hears the sentence with the word "пропуск" where the fields are, never the hidden
 // words, and each field by its place in the sentence with the words around it.
 constexpr Control DefinitionPage[] = {
-    Label("Label12", {80, 32, 355, 23}, "Допечатайте определение АЛГОРИТМА:", 19),
+    Label("Label12", {80, 32, 355, 23}, "Допечатайте определение АЛГОРИТМА:", 19)
+        .named("Допечатайте определение АЛГОРИТМА"),
     Label(Definition, {80, 93, 720, 116},
           "Алгоритм — это конечная последовательность действий, описывающая процесс "
           "преобразования объекта из начального состояния в конечное, записанная с помощью "
@@ -35,7 +36,7 @@ constexpr Control DefinitionPage[] = {
         .limited(AtMost<8>)
         .tab(0)
         .over(Definition, "конечная")
-        .named("Определение алгоритма, пропущенное слово 1 из 4: Алгоритм это пропуск "
+        .named("Определение алгоритма, пропущенное слово 1 из 4, Алгоритм это пропуск "
                "последовательность действий"),
     Field("Edit5", {663, 126, 138, 25})
         .font(16)
@@ -43,7 +44,7 @@ constexpr Control DefinitionPage[] = {
         .limited(AtMost<10>)
         .tab(1)
         .over(Definition, "начального")
-        .named("Определение алгоритма, пропущенное слово 2 из 4: объекта из пропуск состояния "
+        .named("Определение алгоритма, пропущенное слово 2 из 4, объекта из пропуск состояния "
                "в конечное"),
     Field("Edit6", {607, 157, 89, 25})
         .font(16)
@@ -51,14 +52,14 @@ constexpr Control DefinitionPage[] = {
         .limited(AtMost<6>)
         .tab(2)
         .over(Definition, "точных")
-        .named("Определение алгоритма, пропущенное слово 3 из 4: записанная с помощью пропуск"),
+        .named("Определение алгоритма, пропущенное слово 3 из 4, записанная с помощью пропуск"),
     Field("Edit7", {80, 184, 113, 25})
         .font(16)
         .navy()
         .limited(AtMost<8>)
         .tab(3)
         .over(Definition, "понятных")
-        .named("Определение алгоритма, пропущенное слово 4 из 4: пропуск исполнителю команд"),
+        .named("Определение алгоритма, пропущенное слово 4 из 4, пропуск исполнителю команд"),
     Confirmation("Label13", {368, 352, 131, 23}, EnteredRight, 19),
 };
 
@@ -81,7 +82,9 @@ constexpr Control ElementsPage[] = {
 // runs of spaces and the line ends are part of the listing). Each field is named by its line
 // of the listing, with "пропуск" where the field stands.
 constexpr Control ListingPage[] = {
-    Label("Label14", {80, 32, 286, 23}, "Исправьте ошибки в алгоритме:", 19).navy(),
+    Label("Label14", {80, 32, 286, 23}, "Исправьте ошибки в алгоритме:", 19)
+        .navy()
+        .named("Исправьте ошибки в алгоритме"),
     Label("Label15", {80, 80, 174, 23}, "program Project1;", 19).inBold(),
     Label("Label16", {98, 109, 118, 23}, "uses  SysUtils;", 19),
     Field("Edit8", {188, 135, 77, 29})
@@ -89,7 +92,7 @@ constexpr Control ListingPage[] = {
         .limited(AtMost<8>)
         .tab(0)
         .initially("Intajer")
-        .named("Исправьте ошибки в алгоритме, строка 3: var a, b : пропуск"),
+        .named("Исправьте ошибки в алгоритме, строка 3, var a, b : пропуск"),
     Label("Label17", {98, 138, 84, 23}, "var a, b : ", 19),
     Label("Label18", {80, 167, 53, 23}, "begin", 19).inBold(),
     Label("Label19", {98, 196, 100, 23}, "ReadLn (a);", 19),
@@ -98,21 +101,21 @@ constexpr Control ListingPage[] = {
         .limited(AtMost<1>)
         .tab(1)
         .initially("v")
-        .named("Исправьте ошибки в алгоритме, строка 6: ReadLn (пропуск);"),
+        .named("Исправьте ошибки в алгоритме, строка 6, ReadLn (пропуск);"),
     Label("Label20", {98, 225, 120, 23}, "ReadLn (     );", 19),
     Field("Edit10", {324, 252, 42, 29})
         .font(19)
         .limited(AtMost<4>)
         .tab(2)
         .initially("elce")
-        .named("Исправьте ошибки в алгоритме, строка 7: if a<b then WriteLn('a<b') пропуск "
+        .named("Исправьте ошибки в алгоритме, строка 7, if a<b then WriteLn('a<b') пропуск "
                "WriteLn('a>b');"),
     Label("Label21", {98, 254, 410, 23}, "if a<b then WriteLn('a<b')         WriteLn('a>b'); ", 19),
     Field("Edit11", {166, 281, 16, 29})
         .font(19)
         .limited(AtMost<1>)
         .tab(3)
-        .named("Исправьте ошибки в алгоритме, строка 8: ReadLn пропуск"),
+        .named("Исправьте ошибки в алгоритме, строка 8, ReadLn пропуск"),
     Label("Label22", {98, 283, 69, 23}, "ReadLn ", 19),
     Label("Label23", {80, 312, 41, 23}, "end.", 19).inBold(),
     Confirmation("Label24", {80, 456, 131, 23}, EnteredRight, 19),
@@ -132,6 +135,9 @@ constexpr Page Pages[] = {
 
 static_assert(ContentIsConsistent(Pages, Key));
 
+constexpr const char *Intro = "Тест на определение алгоритма, 4 вопроса, 7 минут";
+static_assert(IntroIsTrue(Intro, Pages, Key));
+
 } // namespace
 
 const ui::QuizContent Content{
@@ -139,6 +145,7 @@ const ui::QuizContent Content{
     .pages = Pages,
     .bar = {.timeCaption = "Осталось времени:", .timeValueLeft = 200},
     .paintPicture = nullptr,
+    .spokenIntro = Intro,
 };
 
 } // namespace corvane::definition

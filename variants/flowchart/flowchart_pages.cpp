@@ -15,73 +15,74 @@ using namespace corvane::shared;
 // The flowchart in words, block by block as the picture shows it, for a student who cannot
 // see it; each field of the page is also described by its block.
 constexpr const char *FlowchartInWords
-    = "Блок-схема, сверху вниз. Блок 1, параллелограмм: var x, i : integer;. Блок 2, "
-      "закруглённый блок: begin. Блок 3, прямоугольник: x := 0;. Блок 4, шестиугольник: for i "
-      ":= 1 to 10 do. Блок 5, ромб: i > 5. Из его левого угла, да, линия ведёт к блоку 6, "
+    = "Блок схема, сверху вниз. Блок 1, параллелограмм, var x, i : integer;. Блок 2, "
+      "закруглённый блок, begin. Блок 3, прямоугольник, x := 0;. Блок 4, шестиугольник, for i "
+      ":= 1 to 10 do. Блок 5, ромб, i > 5. Из его левого угла, да, линия ведёт к блоку 6, "
       "прямоугольнику x := x + i; из правого угла, нет, к блоку 7, прямоугольнику x := x минус i;. "
       "Под блоками 6 и 7 линии сходятся и возвращаются в левый угол блока 4. Из правого угла "
-      "блока 4 линия в обход блоков 5, 6 и 7 ведёт к блоку 8, параллелограмму: WriteLn (x);. "
-      "Блок 9, закруглённый блок: end;";
+      "блока 4 линия в обход блоков 5, 6 и 7 ведёт к блоку 8, параллелограмму, WriteLn (x);. "
+      "Блок 9, закруглённый блок, end;";
 
 // Turning the flowchart into program lines, and what the program prints. The wide fields are
 // named after the block they stand level with, counting the blocks from the top; the two
 // branches share one level and one line.
 constexpr Control ProgramPage[] = {
     Label("Label12", {12, 16, 672, 23},
-          "Составьте алгоритм по блок-схеме и определите результат его исполнения", 19),
+          "Составьте алгоритм по блок-схеме и определите результат его исполнения", 19)
+        .named("Составьте алгоритм по блок схеме и определите результат его исполнения"),
     Picture("Image1", {40, 49, PictureWidth, PictureHeight})
-        .named("Блок-схема алгоритма")
+        .named("Блок схема алгоритма")
         .described(FlowchartInWords),
     Confirmation("Label13", {576, 55, 58, 23}, Right, 19),
     Field("Edit9", {376, 56, 180, 25})
         .font(16)
         .tab(0)
-        .described("Блок 1, параллелограмм: var x, i : integer;")
-        .named("Строка программы для блока 1 блок-схемы"),
+        .described("Блок 1, параллелограмм, var x, i : integer;")
+        .named("Строка программы для блока 1 блок схемы"),
     Confirmation("Label21", {576, 127, 58, 23}, Right, 19),
     Field("Edit10", {376, 128, 180, 25})
         .font(16)
         .tab(1)
-        .described("Блок 2, закруглённый блок: begin")
-        .named("Строка программы для блока 2 блок-схемы"),
+        .described("Блок 2, закруглённый блок, begin")
+        .named("Строка программы для блока 2 блок схемы"),
     Confirmation("Label22", {576, 175, 58, 23}, Right, 19),
     Field("Edit11", {376, 176, 180, 25})
         .font(16)
         .tab(2)
-        .described("Блок 3, прямоугольник: x := 0;")
-        .named("Строка программы для блока 3 блок-схемы"),
+        .described("Блок 3, прямоугольник, x := 0;")
+        .named("Строка программы для блока 3 блок схемы"),
     Confirmation("Label23", {576, 231, 58, 23}, Right, 19),
     Field("Edit16", {376, 232, 180, 25})
         .font(16)
         .tab(3)
         .described(
-            "Блок 4, шестиугольник: for i := 1 to 10 do. В его левый угол возвращается линия от "
+            "Блок 4, шестиугольник, for i := 1 to 10 do. В его левый угол возвращается линия от "
             "блоков 6 и 7, из правого угла линия ведёт к блоку 8")
-        .named("Строка программы для блока 4 блок-схемы"),
+        .named("Строка программы для блока 4 блок схемы"),
     Confirmation("Label24", {576, 303, 58, 23}, Right, 19),
     Field("Edit17", {376, 304, 180, 25})
         .font(16)
         .tab(4)
         .described(
-            "Блок 5, ромб: i > 5. Из левого угла, да, линия ведёт к блоку 6, из правого, нет, к "
+            "Блок 5, ромб, i > 5. Из левого угла, да, линия ведёт к блоку 6, из правого, нет, к "
             "блоку 7")
-        .named("Строка программы для блока 5 блок-схемы"),
+        .named("Строка программы для блока 5 блок схемы"),
     Confirmation("Label35", {576, 375, 58, 23}, Right, 19),
     Field("Edit18", {376, 376, 180, 25})
         .font(16)
         .tab(5)
         .described(
-            "Блоки 6 и 7, два прямоугольника рядом: слева, после да, x := x + i; справа, после "
+            "Блоки 6 и 7, два прямоугольника рядом, слева, после да, x := x + i; справа, после "
             "нет, x := x минус i;. Под ними линии сходятся и возвращаются в блок 4")
-        .named("Строка программы для блоков 6 и 7 блок-схемы"),
+        .named("Строка программы для блоков 6 и 7 блок схемы"),
     Frame("Bevel1", {722, 448, 145, 129}),
-    Label("Label39", {750, 469, 94, 23}, "Результат:", 19),
+    Label("Label39", {750, 469, 94, 23}, "Результат:", 19).named("Результат"),
     Confirmation("Label36", {576, 493, 58, 23}, Right, 19),
     Field("Edit19", {376, 494, 180, 25})
         .font(16)
         .tab(6)
-        .described("Блок 8, параллелограмм: WriteLn (x);")
-        .named("Строка программы для блока 8 блок-схемы"),
+        .described("Блок 8, параллелограмм, WriteLn (x);")
+        .named("Строка программы для блока 8 блок схемы"),
     Field("Edit21", {773, 510, 41, 25})
         .font(16)
         .limited(AtMost<2>)
@@ -91,8 +92,8 @@ constexpr Control ProgramPage[] = {
     Field("Edit20", {376, 545, 180, 25})
         .font(16)
         .tab(7)
-        .described("Блок 9, закруглённый блок: end;")
-        .named("Строка программы для блока 9 блок-схемы"),
+        .described("Блок 9, закруглённый блок, end;")
+        .named("Строка программы для блока 9 блок схемы"),
     Confirmation("Label37", {576, 545, 58, 23}, Right, 19),
 };
 
@@ -154,6 +155,9 @@ constexpr Page Pages[] = {
 
 static_assert(ContentIsConsistent(Pages, Key));
 
+constexpr const char *Intro = "Тест по блок схеме алгоритма, 3 вопроса, 10 минут";
+static_assert(IntroIsTrue(Intro, Pages, Key));
+
 } // namespace
 
 const ui::QuizContent Content{
@@ -162,6 +166,7 @@ const ui::QuizContent Content{
     .bar = {.timeCaption = "Время:", .timeValueLeft = 96},
     .paintPicture = PaintFlowchart,
     .pictureBitmap = ":/corvane/pictures/flowchart-100.rgb32",
+    .spokenIntro = Intro,
 };
 
 } // namespace corvane::flowchart

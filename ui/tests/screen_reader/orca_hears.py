@@ -390,6 +390,20 @@ def page(caption, text=None):
     return re.compile("%s панель%s|%s%s панель" % (caption, text, caption, text))
 
 
+def as_seen(text):
+    """A pattern for a line of the screen as a review of it says it: the text's characters in
+    their order, with or without a space between any two (a review says the parts of a line,
+    a field's text among them, one space apart, which speech does not hear)."""
+    return re.compile(r"\s?".join(re.escape(c) for c in text.replace(" ", "")))
+
+
+# The properties page, the last of both quizzes, as said on the way in: its task, the four
+# properties by number, then each description after the gap for its number, top to bottom.
+PROPERTIES_PAGE = ("Сопоставьте свойства алгоритма с их значением. 1, Дискретность. 2, "
+                   "Детерминированность. 3, Результативность. 4, Понятность. пропуск %s. пропуск "
+                   "%s. пропуск %s. пропуск %s.")
+
+
 def keys(session, *names):
     subprocess.run(["xdotool", "key", "--delay", "60"] + list(names), env=session.env,
                    check=True)
@@ -413,13 +427,35 @@ def read_status_bar(session, reader, grade):
     """Orca's status-bar command: the bar as it stands, the time and the grade."""
     keys(session, "Insert+KP_Enter", "Insert+KP_Enter")
     reader.expect(re.compile("%s %s (0\\d:\\d\\d) %s" % (
-        STATUS_BAR, pattern_of(TIME_CAPTION[session.quiz]), pattern_of("Ваша оценка: " + grade))))
+        STATUS_BAR, pattern_of(TIME_CAPTION[session.quiz]), pattern_of("Ваша оценка " + grade))))
     return reader.found[0].group(1)
 
 
-TIME_CAPTION = {"corvane1": "Время:", "corvane2": "Осталось времени:"}
+TIME_CAPTION = {"corvane1": "Время", "corvane2": "Осталось времени"}
 # The status bar's role as Orca names it: Orca 48 has no Russian word for it.
 STATUS_BAR = "(?:строка состояния|status bar)"
+
+
+# The first thing said of each quiz: the window, which quiz it is, its pages and its minutes.
+TITLE = {
+    "corvane1": "Алгоритм и инструкции. Тест по блок схеме алгоритма, 3 вопроса, 10 минут",
+    "corvane2": "Алгоритм и инструкции. Тест на определение алгоритма, 4 вопроса, 7 минут",
+}
+START = {quiz: title + " рамка" for quiz, title in TITLE.items()}
+
+
+def hear_start(session, reader):
+    """The quiz's start-up: first the window with what the quiz is, then the focus on the tab
+    of the first page, which where-am-I counts among the pages."""
+    heard = reader.expect(START[session.quiz])
+    check(said(" ".join(heard)) == said(START[session.quiz]),
+          "something else was said first: %r" % heard)
+    reader.expect("1 Вопрос вкладка страницы")
+    keys(session, "KP_Enter")
+    reader.expect("1 Вопрос вкладка страницы", "1 в %d" % PAGE_COUNT[session.quiz])
+
+
+PAGE_COUNT = {"corvane1": 3, "corvane2": 4}
 
 
 def hear_corvane1(session, reader, program):
@@ -428,24 +464,28 @@ def hear_corvane1(session, reader, program):
     session.quiz = "corvane1"
     reader.set_mark()
     quiz = session.start([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    reader.expect("Алгоритм и инструкции рамка", "1 Вопрос список вкладок страницы")
+    hear_start(session, reader)
 
-    # Into the first page: its caption and task, then the first field by its question and
-    # the block it stands for.
+    # Into the first page: its caption and every line of it, top to bottom, a field as a gap
+    # (eight program lines beside the flowchart, the result in its frame), then the first field
+    # by its question and the block it stands for.
     keys(session, "Tab")
     reader.expect(page("1 Вопрос",
-                       "Составьте алгоритм по блок-схеме и определите результат его исполнения"),
-                  "Строка программы для блока 1 блок-схемы текст",
-                  "Блок 1, параллелограмм: var x, i : integer;")
+                       "Составьте алгоритм по блок схеме и определите результат его исполнения. "
+                       "Блок схема алгоритма. " + "пропуск. " * 6 + "Результат. "
+                       + "пропуск. " * 3),
+                  "Строка программы для блока 1 блок схемы текст",
+                  "Блок 1, параллелограмм, var x, i : integer;")
     keys(session, "Tab")
-    reader.expect("Строка программы для блока 2 блок-схемы текст", "Блок 2, закруглённый блок: begin")
+    reader.expect("Строка программы для блока 2 блок схемы текст", "Блок 2, закруглённый блок, begin")
 
     # The next page with its task, every question of it heard as a word, not spelt or quoted.
     keys(session, "ctrl+Tab")
     reader.expect(page("2 Вопрос",
-                       "Запишите инструкцию ПРИСВАИВАНИЕ Запишите ПУСТУЮ инструкцию Запишите тип "
-                       "целое число Запишите математический знак умножение Запишите инструкцию "
-                       "цикла"),
+                       "Запишите инструкцию ПРИСВАИВАНИЕ пропуск. Запишите ПУСТУЮ инструкцию "
+                       "пропуск. Запишите тип целое число пропуск. Запишите математический знак "
+                       "умножение пропуск. Запишите инструкцию цикла пропуск i пропуск 1 пропуск "
+                       "5 пропуск WriteLn (i);"),
                   "Запишите инструкцию ПРИСВАИВАНИЕ текст", "не более 2 знаков")
     # A right answer: the field is said again, locked, with its confirmation, and without
     # another field's name in between.
@@ -471,7 +511,20 @@ def hear_corvane1(session, reader, program):
     # The fourth right answer takes the grade from 2 to 3-: the lock says so, the sign in words.
     type_text(session, "*")
     reader.expect("Запишите математический знак умножение только для чтения текст", "*",
-                  "ВЕРНО. Ваша оценка: 3 с минусом")
+                  "ВЕРНО. Ваша оценка 3 с минусом")
+    # Flat review of the page: each line as it looks, the answers of punctuation only in their
+    # places, each gap once.
+    keys(session, "KP_Up")
+    reader.expect("Запишите математический знак умножение * ВЕРНО")
+    for line in ["Запишите тип целое число integer ВЕРНО", "Запишите ПУСТУЮ инструкцию ; ВЕРНО",
+                 "Запишите инструкцию ПРИСВАИВАНИЕ := ВЕРНО"]:
+        keys(session, "KP_Home")
+        reader.expect(line)
+    for _ in range(3):
+        keys(session, "KP_Prior")
+    reader.set_mark()
+    keys(session, "KP_Prior")
+    reader.expect("Запишите инструкцию цикла пропуск i пропуск 1 пропуск 5 пропуск WriteLn (i);")
     keys(session, "Tab")
     reader.expect("Запишите инструкцию цикла, пропуск 1 из 4, перед i текст",
                   "не более 3 знаков")
@@ -483,18 +536,17 @@ def hear_corvane1(session, reader, program):
     check(second < first, "the status bar was read stale: %s, then %s" % (first, second))
 
     keys(session, "ctrl+Tab")
-    reader.expect(page("3 Вопрос",
-                       "Сопоставьте свойства алгоритма с их значением: исполнитель должен знать, "
-                       "какую команду выполнить следующей алгоритм должен быть понятен "
-                       "исполнителю преобразование объекта из начального состояния в конечное за "
-                       "конечное число шагов алгоритм состоит из отдельных команд"),
-                  "Номер свойства: исполнитель должен знать, какую команду выполнить следующей "
+    reader.expect(page("3 Вопрос", PROPERTIES_PAGE % (
+                       "исполнитель должен знать, какую команду выполнить следующей",
+                       "алгоритм должен быть понятен исполнителю",
+                       "преобразование объекта из начального состояния в конечное за конечное "
+                       "число шагов", "алгоритм состоит из отдельных команд")),
+                  "Номер свойства, исполнитель должен знать, какую команду выполнить следующей "
                   "текст", "одна цифра")
 
     # Flat review on this later page: the line of the field, then the lines above it.
     keys(session, "KP_Up")
-    reader.expect("Номер свойства: исполнитель должен знать, какую команду выполнить следующей "
-                  "исполнитель должен знать, какую команду выполнить следующей")
+    reader.expect("пропуск исполнитель должен знать, какую команду выполнить следующей")
     keys(session, "KP_Home")
     reader.expect("4, Понятность")
     keys(session, "KP_Home")
@@ -508,9 +560,9 @@ def hear_corvane1(session, reader, program):
 
     # Orca's title command; then, on the tabs, where-am-I counts the pages and nothing else.
     keys(session, "Insert+KP_Enter")
-    reader.expect("Алгоритм и инструкции")
+    reader.expect(TITLE["corvane1"])
     keys(session, "shift+Tab")
-    reader.expect("3 Вопрос список вкладок страницы")
+    reader.expect("3 Вопрос вкладка страницы")
     keys(session, "Left")
     reader.expect("2 Вопрос вкладка страницы")
     keys(session, "KP_Enter")
@@ -526,55 +578,66 @@ def hear_corvane2(session, reader, program):
     session.quiz = "corvane2"
     reader.set_mark()
     quiz = session.start([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    reader.expect("1 Вопрос список вкладок страницы")
+    hear_start(session, reader)
     keys(session, "Tab")
     # The hidden words are never heard: a gap is said as a gap.
     reader.expect(page("1 Вопрос",
-                       "Допечатайте определение АЛГОРИТМА: Алгоритм это пропуск "
+                       "Допечатайте определение АЛГОРИТМА. Алгоритм это пропуск "
                        "последовательность действий, описывающая процесс преобразования объекта "
                        "из пропуск состояния в конечное, записанная с помощью пропуск и пропуск "
                        "исполнителю команд"),
-                  "Определение алгоритма, пропущенное слово 1 из 4: Алгоритм это пропуск "
+                  "Определение алгоритма, пропущенное слово 1 из 4, Алгоритм это пропуск "
                   "последовательность действий текст", "не более 8 знаков")
     keys(session, "Tab")
-    reader.expect("Определение алгоритма, пропущенное слово 2 из 4: объекта из пропуск состояния "
+    reader.expect("Определение алгоритма, пропущенное слово 2 из 4, объекта из пропуск состояния "
                   "в конечное текст", "не более 10 знаков")
 
     keys(session, "ctrl+Tab")
     reader.expect(page("2 Вопрос",
-                       "Запишите инструкцию ПРИСВАИВАНИЕ Запишите ПУСТУЮ инструкцию Запишите тип "
-                       "целое число"),
+                       "Запишите инструкцию ПРИСВАИВАНИЕ пропуск. Запишите ПУСТУЮ инструкцию "
+                       "пропуск. Запишите тип целое число пропуск."),
                   "Запишите инструкцию ПРИСВАИВАНИЕ текст", "не более 2 знаков")
 
     # The listing: a field that starts with a wrong text has it selected, ready to retype.
     keys(session, "ctrl+Tab")
-    reader.expect(page("3 Вопрос"),
-                  "Исправьте ошибки в алгоритме, строка 3: var a, b : пропуск текст",
+    # Every line of the listing on the way in, the short ones too, each gap in its place.
+    reader.expect(page("3 Вопрос",
+                       "Исправьте ошибки в алгоритме. program Project1; uses SysUtils; var a, b "
+                       ": пропуск. begin. ReadLn (a); ReadLn ( пропуск ); if a<b then "
+                       "WriteLn('a<b') пропуск WriteLn('a>b'); ReadLn пропуск. end."),
+                  "Исправьте ошибки в алгоритме, строка 3, var a, b : пропуск текст",
                   "Intajer выделен", "не более 8 знаков")
     # Every line of it in flat review, the short ones too, in the order on the screen.
     keys(session, "KP_Up")
     reader.expect("var a, b :  Intajer")
-    for line in ["uses  SysUtils;", "program Project1;", "Исправьте ошибки в алгоритме:"]:
+    for line in ["uses  SysUtils;", "program Project1;", "Исправьте ошибки в алгоритме"]:
         keys(session, "KP_Home")
         reader.expect(line)
+    # A field's text in its place in the line, as a sighted student sees it.
     for line in ["program Project1;", "uses  SysUtils;", "var a, b :  Intajer", "begin",
-                 "ReadLn (a);", "ReadLn (     ); v"]:
+                 "ReadLn (a);", as_seen("ReadLn (v);"),
+                 as_seen("if a<b then WriteLn('a<b') elce WriteLn('a>b');"), "ReadLn пропуск",
+                 "end."]:
         keys(session, "KP_Prior")
         reader.expect(line)
     keys(session, "Tab")
-    reader.expect("Исправьте ошибки в алгоритме, строка 6: ReadLn (пропуск); текст",
+    reader.expect("Исправьте ошибки в алгоритме, строка 6, ReadLn (пропуск); текст",
                   "v выделен", "один знак")
 
     keys(session, "ctrl+Tab")
-    reader.expect(page("4 Вопрос"),
-                  "Номер свойства: исполнитель должен знать, какую команду выполнить следующей "
+    reader.expect(page("4 Вопрос", PROPERTIES_PAGE % (
+                       "исполнитель должен знать, какую команду выполнить следующей",
+                       "преобразование объекта из начального состояния в конечное за конечное "
+                       "число шагов", "алгоритм должен быть понятен исполнителю",
+                       "алгоритм состоит из отдельных команд")),
+                  "Номер свойства, исполнитель должен знать, какую команду выполнить следующей "
                   "текст", "одна цифра")
     read_status_bar(session, reader, "2")
     os.killpg(quiz.pid, signal.SIGTERM)
     quiz.wait(timeout=30)
 
 
-TIME_UP = "уведомление Время вышло. Итоговая оценка: 2"
+TIME_UP = "уведомление Время вышло. Итоговая оценка 2"
 
 
 def hear_time_out(session, reader, program, focus):
@@ -584,10 +647,10 @@ def hear_time_out(session, reader, program, focus):
     reader.set_mark()
     quiz = session.start([program], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
                          stderr=subprocess.DEVNULL)
-    reader.expect("1 Вопрос список вкладок страницы")
+    reader.expect("1 Вопрос вкладка страницы")
     if focus == "open field":
         keys(session, "Tab")
-        reader.expect("Строка программы для блока 1 блок-схемы текст")
+        reader.expect("Строка программы для блока 1 блок схемы текст")
     elif focus == "locked field":
         keys(session, "ctrl+Tab")
         reader.expect("Запишите инструкцию ПРИСВАИВАНИЕ текст")
@@ -614,6 +677,53 @@ def hear_time_out(session, reader, program, focus):
 
 # What speech would read out rather than say: quotation marks, dashes, the mark of a gap.
 READ_OUT = ["«", "»", "—", "–", "…", '"', " - "]
+
+# The symbols a speech server reads out as words at punctuation "most", which is Orca's default:
+# those of levels "none", "some" and "most" in the Russian symbols of Debian's speech-dispatcher
+# (package speech-dispatcher, /usr/share/speech-dispatcher/locale/ru/symbols.dic, alike in
+# Debian 12's 0.11 and Debian 13's 0.12). A comma, "!", "?" and a full stop that ends a sentence
+# are read out only at "all"; a full stop elsewhere is read at "some".
+READ_AT_MOST = {
+    ":": "двоеточие", ";": "точка с запятой", "-": "дефис", "(": "левая круглая",
+    ")": "правая круглая", "[": "левая квадратная", "]": "правая квадратная",
+    "{": "левая фигурная", "}": "правая фигурная", '"': "кавычка", "\\": "обратная косая черта",
+    "^": "крышка", "_": "подчёркивание", "`": "обратный апостроф", "|": "вертикальная черта",
+    "~": "тильда", "*": "звёздочка", "+": "плюс", "=": "равно", "<": "меньше", ">": "больше",
+    "/": "косая черта", "#": "решётка", "%": "процент", "&": "амперсанд", "@": "собака",
+    ".": "точка", "«": "левая кавычка ёлочка", "»": "правая кавычка ёлочка",
+    "–": "короткое тире", "—": "длинное тире", "‐": "дефис", "‑": "неразрывный дефис",
+    "−": "минус", "×": "умножить", "№": "номер", "„": "левая кавычка лапка",
+    "“": "правая кавычка лапка", "”": "правая двойная кавычка", "‘": "левая одиночная кавычка",
+    "’": "правая одиночная кавычка", "\ufffc": "символ замещения объекта",
+}
+# The full stops the same file reads at "all" only: a sentence's end, a decimal point.
+QUIET_STOP = re.compile(r"(?<=[^\s.])\.(?=[\"'”’)\s]|$)|(?<![^\d -])\.(?=\d)")
+
+# Program text is read as it is, its symbols and all: the flowchart's blocks, the definition
+# quiz's listing, the answers a student types, and the clock ("09:56").
+PROGRAM_TEXT = [
+    "var x, i : integer;", "x := 0;", "for i := 1 to 10 do", "i > 5", "x := x + i;",
+    "x := x минус i;", "WriteLn (x);", "WriteLn (i);", "end;", "program Project1;",
+    "uses  SysUtils;", "uses SysUtils;", "var a, b :", "ReadLn (a);", "ReadLn (", ");",
+    "if a<b then WriteLn('a<b')", "WriteLn('a>b');", "end.",
+]
+ANSWERS = [":=", ";", "*"]
+CLOCK = re.compile(r"\b\d\d:\d\d\b")
+
+
+def read_as_words(line):
+    """The symbols of a spoken line, its program text aside, that speech reads out as words at
+    punctuation "most", each with the words it says for it. A line of one character is a key
+    echoed as the student types it (Orca 48 says it as the character), heard by its name."""
+    if len(line.strip()) == 1:
+        return []
+    # Each piece of program text stands aside as a word, so that a full stop after it still
+    # ends a sentence.
+    for text in sorted(PROGRAM_TEXT, key=len, reverse=True):
+        line = line.replace(text, " P ")
+    line = " ".join(word for word in CLOCK.sub("P", line).split() if word not in ANSWERS)
+    line = QUIET_STOP.sub(" ", line)
+    return ["%s (%s)" % (mark, READ_AT_MOST[mark]) for mark in line if mark in READ_AT_MOST]
 
 
 def main():
@@ -650,6 +760,8 @@ def main():
         everything = reader.lines()
         for line in everything:
             check(not any(mark in line for mark in READ_OUT), "read out literally: %r" % line)
+            check(not read_as_words(line), "speech reads %s out in %r" % (
+                ", ".join(read_as_words(line)), line))
         # A field left with its text selected is no news; nor is the stack of pages.
         check(count_said(everything, "Текст не выделен") == 0, "Orca said a selection was dropped")
         check(count_said(everything, "панель с уровнями") == 0,

@@ -3,6 +3,7 @@
 // input lets the countdown go on, so the test hears the time-out within seconds and without
 // racing the clock. Built for the tests only; the programs read no input.
 #include "ui/fonts/built_in_fonts.h"
+#include "ui/reader/reader_support.h"
 #include "ui/startup/centring.h"
 #include "ui/window/unit1.h"
 #include "variants/flowchart/flowchart_content.h"
@@ -36,7 +37,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     corvane::ui::LoadBuiltInFonts();
     QGuiApplication::setFont(corvane::ui::WindowFont());
+    corvane::ui::InstallAccessibility();
     corvane::ui::TForm1 form(corvane::flowchart::Content);
+    corvane::ui::SupportReaders(form);
 
     // Run on before the window is shown, so that no screen reader hears these ticks.
     const auto *time = form.findChild<QLabel *>(QStringLiteral("Label2"));

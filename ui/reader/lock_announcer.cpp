@@ -1,9 +1,10 @@
-#include "ui/access/lock_announcer.h"
+#include "ui/reader/lock_announcer.h"
 
-#include "ui/access/reader_refresh.h"
+#include "ui/reader/lock_words.h"
+#include "ui/reader/reader_presence.h"
+#include "ui/reader/reader_refresh.h"
 #include "ui/widgets/answer_field.h"
 #include "ui/widgets/first_field.h"
-#include "ui/widgets/reader_presence.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -17,7 +18,9 @@ namespace {
 
 // What a reader finds at the step-aside spot: an unnamed filler, like any plain widget. A
 // reader asks for its description only while it presents the spot as its new focus: the
-// sign that it has taken the step, so that the way back will be spoken too.
+// sign that it has taken the step, so that the way back will be spoken too. It is no place a
+// reader can send the focus to: on a page not shown, the spot would pass the focus on into
+// that page, where the student's keys would land unseen.
 class HopAccessible : public QAccessibleWidget
 {
 public:
@@ -25,10 +28,13 @@ public:
         : QAccessibleWidget(hop)
     {}
 
+    QStringList actionNames() const override { return {}; }
+    void doAction(const QString &) override {}
+
     QString text(QAccessible::Text type) const override
     {
         if (type == QAccessible::Description) {
-            static_cast<FocusHop *>(widget())->readerLooked();
+            static_cast<FocusHop *>(widget())->noteReaderLooked();
         }
         return QAccessibleWidget::text(type);
     }
@@ -66,6 +72,10 @@ void FocusHop::start(AnswerField *field)
     m_selectionLength = static_cast<int>(field->selectedText().size());
     m_looked = false;
     m_away.start();
+    // A reader that caches what it asked (as libatspi does for a reader in its event loop)
+    // asks only about objects new to it: the spot is one at every step, so that the reader
+    // looks and the focus does not wait the longest (the field is made new as it locks).
+    RenewAccessibleObjects(this);
     setFocus(Qt::OtherFocusReason);
     m_back.start(AwayMs);
 }
@@ -135,12 +145,12 @@ void FocusHop::focusOutEvent(QFocusEvent *event)
     if (isAway() && window()->focusWidget() != this) {
         m_back.stop();
         // Said only as the focus comes back; by the student's own return it may be old news.
-        m_field->setLockNews({});
+        SetLockNews(m_field, {});
         m_field = nullptr;
     }
 }
 
-void FocusHop::readerLooked()
+void FocusHop::noteReaderLooked()
 {
     if (!isAway() || m_looked) {
         return;
@@ -173,7 +183,7 @@ void FocusHop::comeBack()
     }
     // A click or a page key has taken the student elsewhere meanwhile: the focus stays there.
     if (window()->focusWidget() != this || !field->isVisible()) {
-        field->setLockNews({});
+        SetLockNews(field, {});
         return;
     }
     field->setFocus(Qt::OtherFocusReason);
@@ -196,7 +206,10 @@ void LockAnnouncer::addPage(QWidget *page)
         return hop->parentWidget() == page;
     });
     if (!known) {
-        m_hops.push_back(new FocusHop(page));
+        auto *hop = new FocusHop(page);
+        // The page may be shown already.
+        hop->show();
+        m_hops.push_back(hop);
     }
 }
 
@@ -204,7 +217,7 @@ void LockAnnouncer::gradeChanged(const QString &news)
 {
     for (FocusHop *hop : m_hops) {
         if (hop->isAway()) {
-            hop->awayFrom()->setLockNews(news);
+            SetLockNews(hop->awayFrom(), news);
         }
     }
 }
@@ -214,7 +227,7 @@ void LockAnnouncer::locked(AnswerField *field, const QString &why, bool sayNow)
     // No description change is sent: a reader says nothing of it under the focus (Orca 43 even
     // fails on it), and at the time-out a change for every field would keep the reader busy
     // past the focus step below. The reader finds the new description as it comes to a field.
-    field->setLockNote(why);
+    SetLockReason(field, why);
     // With no assistive technology listening there is nobody to tell.
     if (!sayNow || !ReaderListens()) {
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QWidget>
 
 namespace corvane::ui {
@@ -23,5 +24,8 @@ public:
 private:
     QString m_text;
 };
+
+// Qt's factory signature: the notice as a notification named by what it says.
+QAccessibleInterface *NoticeFactory(const QString &className, QObject *object);
 
 } // namespace corvane::ui

@@ -46,7 +46,10 @@ public:
     // The field the focus steps away from, while a step runs.
     AnswerField *awayFrom() const { return m_field; }
     // A reader asked about the spot while presenting it.
-    void readerLooked();
+    void noteReaderLooked();
+    // A reader has taken the step that runs: the focus comes back as soon as it has been away
+    // long enough.
+    bool readerHasLooked() const { return isAway() && m_looked; }
 
 protected:
     bool event(QEvent *event) override;

@@ -1,5 +1,6 @@
-#include "ui/access/bar_value_accessible.h"
+#include "ui/reader/bar_value_accessible.h"
 
+#include "ui/reader/spoken_words.h"
 #include "ui/widgets/bar_value_label.h"
 
 #include <QAccessibleWidget>
@@ -8,9 +9,9 @@
 namespace corvane::ui {
 namespace {
 
-// Static text described by what it shows, with the shown text as value and as text content.
-// It has no name: a reader then reads its text, which it asks for each time, where a name
-// would be taken once and kept (no change is ever reported). The text interface reports no
+// Static text described by what it shows, with the shown text as value and as text content,
+// as it is said. It has no name: a reader then reads its text, which it asks for each time, where a
+// name would be taken once and kept (no change is ever reported). The text interface reports no
 // selection and no caret: the label is not editable.
 class BarValueAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
@@ -101,7 +102,7 @@ public:
 
 private:
     BarValueLabel *label() const { return static_cast<BarValueLabel *>(widget()); }
-    QString shown() const { return label()->spoken(); }
+    QString shown() const { return spoken::BarValue(label()->text()); }
 };
 
 } // namespace
@@ -113,6 +114,12 @@ QAccessibleInterface *BarValueFactory(const QString &className, QObject *object)
         return new BarValueAccessible(static_cast<BarValueLabel *>(object));
     }
     return nullptr;
+}
+
+void ReportBarValue(QObject *label, const QString &before, const QString &now)
+{
+    QAccessibleTextUpdateEvent changed(label, 0, spoken::BarValue(before), spoken::BarValue(now));
+    QAccessible::updateAccessibility(&changed);
 }
 
 } // namespace corvane::ui

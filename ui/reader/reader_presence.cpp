@@ -1,4 +1,4 @@
-#include "ui/widgets/reader_presence.h"
+#include "ui/reader/reader_presence.h"
 
 #include <QAccessible>
 

@@ -1,15 +1,66 @@
-#include "ui/access/answer_field_accessible.h"
+#include "ui/reader/answer_field_accessible.h"
 
+#include "ui/reader/lock_words.h"
 #include "ui/widgets/answer_field.h"
+
+#include <QTabWidget>
 
 #include <algorithm>
 #include <utility>
 
 namespace corvane::ui {
 
+namespace {
+
+// What a review of the screen says for the field's text: nothing where a reader reads the text
+// itself (it has a letter or a digit).
+QString ShownWhereNotRead(const AnswerField *field)
+{
+    const QString text = field->text();
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); })) {
+        return {};
+    }
+    return text.isEmpty() ? QString::fromUtf8("пропуск") : text;
+}
+
+} // namespace
+
 AnswerFieldAccessible::AnswerFieldAccessible(AnswerField *field)
     : QAccessibleWidget(field, QAccessible::EditableText)
-{}
+{
+    // The shown text's piece is renamed as the text changes: a reader keeps a name it has read.
+    m_textChanged = QObject::connect(field, &QLineEdit::textChanged, field, [this] {
+        if (m_shown.made(0)) {
+            QAccessibleEvent renamed(shown(), QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
+        }
+    });
+}
+
+AnswerFieldAccessible::~AnswerFieldAccessible()
+{
+    QObject::disconnect(m_textChanged);
+}
+
+QAccessibleInterface *AnswerFieldAccessible::shown() const
+{
+    AnswerField *box = field();
+    return m_shown.at(0, [box] {
+        return new SpokenPiece(
+            box, [box] { return ShownWhereNotRead(box); },
+            [box] { return QRect(box->mapToGlobal(QPoint(0, 0)), box->size()); });
+    });
+}
+
+QAccessibleInterface *AnswerFieldAccessible::child(int index) const
+{
+    return index == 0 ? shown() : nullptr;
+}
+
+int AnswerFieldAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    return child != nullptr && m_shown.indexOf(child) == 0 ? 0 : -1;
+}
 
 AnswerField *AnswerFieldAccessible::field() const
 {
@@ -39,12 +90,34 @@ QString AnswerFieldAccessible::text(QAccessible::Text type) const
         return field()->text();
     }
     if (type == QAccessible::Description && field()->isLocked()) {
-        if (field()->lockNews().isEmpty()) {
-            return field()->lockNote();
-        }
-        return field()->lockNote() + QStringLiteral(". ") + field()->lockNews();
+        return LockDescription(field());
     }
     return QAccessibleWidget::text(type);
+}
+
+void AnswerFieldAccessible::doAction(const QString &actionName)
+{
+    AnswerField *box = field();
+    if (actionName != setFocusAction() || !box->isEnabled() || box->isVisible()) {
+        QAccessibleWidget::doAction(actionName);
+        return;
+    }
+    // A reader sends the focus to a field it found on a page not shown (its cache keeps every
+    // page): the page comes into view with it, so that the student sees where the keys go. The
+    // page may come with new accessible objects, and this one gone: only the field is used.
+    for (QWidget *up = box->parentWidget(); up != nullptr; up = up->parentWidget()) {
+        if (auto *pages = qobject_cast<QTabWidget *>(up)) {
+            for (int i = 0; i < pages->count(); ++i) {
+                if (pages->widget(i)->isAncestorOf(box)) {
+                    pages->setCurrentIndex(i);
+                }
+            }
+            break;
+        }
+    }
+    if (box->isVisible()) {
+        box->setFocus();
+    }
 }
 
 void AnswerFieldAccessible::setText(QAccessible::Text type, const QString &text)

@@ -1,4 +1,4 @@
-#include "ui/access/page_tabs_accessible.h"
+#include "ui/reader/page_tabs_accessible.h"
 
 #include <QPointer>
 #include <QTabBar>
