@@ -450,12 +450,24 @@ void QuizAccessChecks::pageFirstShownComesAsNew()
     QCOMPARE(recorder::Count(page, QAccessible::ObjectCreated), 0);
 }
 
+void QuizAccessChecks::pageSwitchesMakeNoNewObjects_data()
+{
+    QTest::addColumn<bool>("reviewsEverything");
+    QTest::newRow("a reader that follows the focus") << false;
+    QTest::newRow("a reader that reviews the whole window") << true;
+}
+
 void QuizAccessChecks::pageSwitchesMakeNoNewObjects()
 {
+    QFETCH(bool, reviewsEverything);
     TForm1 &w = *m_window;
-    const auto switchPage = [&w] {
+    const auto switchPage = [&w, reviewsEverything] {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-        AskAboutEverything(Access(&w));
+        if (reviewsEverything) {
+            AskAboutEverything(Access(&w));
+        } else {
+            Access(QApplication::focusWidget())->text(QAccessible::Description);
+        }
     };
     // Every page shown, and left, twice: anything made new is made by now.
     for (qsizetype i = 0; i < 2 * m_expected.pageCaptions.size(); ++i) {
@@ -719,7 +731,15 @@ void QuizAccessChecks::windowPagesAndBarAsAReaderFindsThem()
     for (int i = 0; i < pages->count(); ++i) {
         QAccessibleInterface *page = Access(pages->widget(i));
         QCOMPARE(page->role(), QAccessible::Grouping);
-        QCOMPARE(page->text(QAccessible::Name), m_expected.pageCaptions[i]);
+        // Named by what labels it, its caption first and then its lines, as a reader says it on
+        // the way in; a name of its own would be said beside them.
+        QCOMPARE(page->text(QAccessible::Name), QString());
+        const auto labels = page->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QVERIFY2(labels.front()
+                     .first->text(QAccessible::Name)
+                     .startsWith(m_expected.pageCaptions[i] + QStringLiteral(". ")),
+                 qPrintable(labels.front().first->text(QAccessible::Name)));
         // A page is entered with its lines: a description of its own would be said in their
         // place (Orca 48 does so).
         QCOMPARE(page->text(QAccessible::Description), QString());

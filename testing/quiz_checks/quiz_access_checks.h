@@ -76,6 +76,7 @@ private slots:
     void lockSaysTheGradeItChanged();
     void pageTabsCountOnlyThePages();
     void pageFirstShownComesAsNew();
+    void pageSwitchesMakeNoNewObjects_data();
     void pageSwitchesMakeNoNewObjects();
     void readerFocusGoesOnlyToThePageShown();
     void cachingReaderHearsEveryLockOfAPage();

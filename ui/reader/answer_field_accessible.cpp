@@ -10,9 +10,57 @@
 
 namespace corvane::ui {
 
+namespace {
+
+// What a review of the screen says for the field's text: nothing where a reader reads the text
+// itself (it has a letter or a digit).
+QString ShownWhereNotRead(const AnswerField *field)
+{
+    const QString text = field->text();
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); })) {
+        return {};
+    }
+    return text.isEmpty() ? QString::fromUtf8("пропуск") : text;
+}
+
+} // namespace
+
 AnswerFieldAccessible::AnswerFieldAccessible(AnswerField *field)
     : QAccessibleWidget(field, QAccessible::EditableText)
-{}
+{
+    // The shown text's piece is renamed as the text changes: a reader keeps a name it has read.
+    m_textChanged = QObject::connect(field, &QLineEdit::textChanged, field, [this] {
+        if (m_shown.made(0)) {
+            QAccessibleEvent renamed(shown(), QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
+        }
+    });
+}
+
+AnswerFieldAccessible::~AnswerFieldAccessible()
+{
+    QObject::disconnect(m_textChanged);
+}
+
+QAccessibleInterface *AnswerFieldAccessible::shown() const
+{
+    AnswerField *box = field();
+    return m_shown.at(0, [box] {
+        return new SpokenPiece(
+            box, [box] { return ShownWhereNotRead(box); },
+            [box] { return QRect(box->mapToGlobal(QPoint(0, 0)), box->size()); });
+    });
+}
+
+QAccessibleInterface *AnswerFieldAccessible::child(int index) const
+{
+    return index == 0 ? shown() : nullptr;
+}
+
+int AnswerFieldAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    return child != nullptr && m_shown.indexOf(child) == 0 ? 0 : -1;
+}
 
 AnswerField *AnswerFieldAccessible::field() const
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/reader/page_access.h"
+
 #include <QAccessibleWidget>
 
 namespace corvane::ui {
@@ -15,6 +17,14 @@ class AnswerFieldAccessible : public QAccessibleWidget,
 {
 public:
     explicit AnswerFieldAccessible(AnswerField *field);
+    ~AnswerFieldAccessible() override;
+
+    // What the field shows, where a reader's review of the screen would say its name instead:
+    // nothing («пропуск») or punctuation only («:=»). A reader reviews the screen by the text of
+    // what has some, else by its name, and counts only letters and digits as text.
+    int childCount() const override { return 1; }
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
 
     void *interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text type) const override;
@@ -46,6 +56,10 @@ private:
     AnswerField *field() const;
     bool canEdit() const;
     void selectRange(int startOffset, int endOffset);
+    QAccessibleInterface *shown() const;
+
+    mutable Pieces m_shown;
+    QMetaObject::Connection m_textChanged;
 };
 
 // Qt's factory signature: the interface above for an AnswerField, instead of Qt's line-edit one

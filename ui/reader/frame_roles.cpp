@@ -1,5 +1,6 @@
 #include "ui/reader/frame_roles.h"
 
+#include "ui/reader/page_access.h"
 #include "ui/reader/page_tabs_accessible.h"
 #include "ui/widgets/frames.h"
 #include "ui/widgets/picture_box.h"
@@ -69,7 +70,7 @@ QAccessibleInterface *FrameFactory(const QString &className, QObject *object)
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     }
     if (Is(className, QuizPage::staticMetaObject)) {
-        return new QAccessibleWidget(widget, QAccessible::Grouping);
+        return new PageAccessible(widget);
     }
     // The stack that holds the pages of the window's tab widget: a plain container, where Qt
     // would present a layered pane that a reader names on every way into a page.

@@ -143,12 +143,18 @@ void RenewAccessibleObjects(QWidget *root)
         QAccessibleEvent gone(root, QAccessible::ObjectDestroyed);
         QAccessible::updateAccessibility(&gone);
     }
+    const QList<QWidget *> inside = root->findChildren<QWidget *>();
     DropObject(root);
-    for (QWidget *inside : root->findChildren<QWidget *>()) {
-        DropObject(inside);
+    for (QWidget *widget : inside) {
+        DropObject(widget);
     }
     QAccessibleEvent made(root, QAccessible::ObjectCreated);
     QAccessible::updateAccessibility(&made);
+    // Made at once, while shown, and not as something next asks: Qt itself asks about every
+    // widget of a page as the page hides, and an object made then would be one made hidden.
+    for (QWidget *widget : inside) {
+        QAccessible::queryAccessibleInterface(widget);
+    }
 }
 
 void RenewWhereSeenHidden(QWidget *root)

@@ -5,6 +5,7 @@
 #include "ui/reader/frame_roles.h"
 #include "ui/reader/lock_announcer.h"
 #include "ui/reader/lock_words.h"
+#include "ui/reader/page_access.h"
 #include "ui/reader/reader_presence.h"
 #include "ui/reader/reader_refresh.h"
 #include "ui/reader/spoken_words.h"
@@ -104,7 +105,8 @@ void InstallAccessibility()
     // factory that answers at one of our classes wins over Qt's own interface for its base.
     static const bool installed = [] {
         for (const QAccessible::InterfaceFactory factory :
-             {FrameFactory, AnswerFieldFactory, BarValueFactory, FocusHopFactory, NoticeFactory}) {
+             {FrameFactory, AnswerFieldFactory, BarValueFactory, FocusHopFactory, NoticeFactory,
+              PageLabelFactory}) {
             QAccessible::installFactory(factory);
         }
         NoteInterfacesMadeHidden();

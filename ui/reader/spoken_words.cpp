@@ -5,10 +5,10 @@ namespace corvane::ui::spoken {
 QString BarValue(const QString &shown)
 {
     if (shown.endsWith(QLatin1Char('-'))) {
-        return shown.chopped(1) + QString::fromUtf8(" с минусом");
+        return shown.chopped(1) + QString::fromUtf8(GradeMinus);
     }
     if (shown.endsWith(QLatin1Char('+'))) {
-        return shown.chopped(1) + QString::fromUtf8(" с плюсом");
+        return shown.chopped(1) + QString::fromUtf8(GradePlus);
     }
     if (shown.endsWith(QLatin1Char(':'))) {
         return shown.chopped(1);

@@ -14,6 +14,9 @@ inline constexpr const char *LockedByTimeOut = "Время вышло, поле 
 inline constexpr const char *TimeUpNotice = "Время вышло. Итоговая оценка %1";
 // Said with a lock that changed the grade; %1 is the grade as said.
 inline constexpr const char *GradeNews = "Ваша оценка %1";
+// How the sign of a grade such as "3-" or "2+" is said.
+inline constexpr const char *GradeMinus = " с минусом";
+inline constexpr const char *GradePlus = " с плюсом";
 
 // A value of the bottom bar as said: a grade's sign in words ("3-" as "3 с минусом", "2+" as
 // "2 с плюсом"), where punctuation read out would be a dash, or nothing at all; a caption

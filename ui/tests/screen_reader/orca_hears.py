@@ -390,6 +390,20 @@ def page(caption, text=None):
     return re.compile("%s панель%s|%s%s панель" % (caption, text, caption, text))
 
 
+def as_seen(text):
+    """A pattern for a line of the screen as a review of it says it: the text's characters in
+    their order, with or without a space between any two (a review says the parts of a line,
+    a field's text among them, one space apart, which speech does not hear)."""
+    return re.compile(r"\s?".join(re.escape(c) for c in text.replace(" ", "")))
+
+
+# The properties page, the last of both quizzes, as said on the way in: its task, the four
+# properties by number, then each description after the gap for its number, top to bottom.
+PROPERTIES_PAGE = ("Сопоставьте свойства алгоритма с их значением. 1, Дискретность. 2, "
+                   "Детерминированность. 3, Результативность. 4, Понятность. пропуск %s. пропуск "
+                   "%s. пропуск %s. пропуск %s.")
+
+
 def keys(session, *names):
     subprocess.run(["xdotool", "key", "--delay", "60"] + list(names), env=session.env,
                    check=True)
@@ -452,11 +466,14 @@ def hear_corvane1(session, reader, program):
     quiz = session.start([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     hear_start(session, reader)
 
-    # Into the first page: its caption and task, then the first field by its question and
-    # the block it stands for.
+    # Into the first page: its caption and every line of it, top to bottom, a field as a gap
+    # (eight program lines beside the flowchart, the result in its frame), then the first field
+    # by its question and the block it stands for.
     keys(session, "Tab")
     reader.expect(page("1 Вопрос",
-                       "Составьте алгоритм по блок схеме и определите результат его исполнения"),
+                       "Составьте алгоритм по блок схеме и определите результат его исполнения. "
+                       "Блок схема алгоритма. " + "пропуск. " * 6 + "Результат. "
+                       + "пропуск. " * 3),
                   "Строка программы для блока 1 блок схемы текст",
                   "Блок 1, параллелограмм, var x, i : integer;")
     keys(session, "Tab")
@@ -465,9 +482,10 @@ def hear_corvane1(session, reader, program):
     # The next page with its task, every question of it heard as a word, not spelt or quoted.
     keys(session, "ctrl+Tab")
     reader.expect(page("2 Вопрос",
-                       "Запишите инструкцию ПРИСВАИВАНИЕ Запишите ПУСТУЮ инструкцию Запишите тип "
-                       "целое число Запишите математический знак умножение Запишите инструкцию "
-                       "цикла"),
+                       "Запишите инструкцию ПРИСВАИВАНИЕ пропуск. Запишите ПУСТУЮ инструкцию "
+                       "пропуск. Запишите тип целое число пропуск. Запишите математический знак "
+                       "умножение пропуск. Запишите инструкцию цикла пропуск i пропуск 1 пропуск "
+                       "5 пропуск WriteLn (i);"),
                   "Запишите инструкцию ПРИСВАИВАНИЕ текст", "не более 2 знаков")
     # A right answer: the field is said again, locked, with its confirmation, and without
     # another field's name in between.
@@ -494,6 +512,19 @@ def hear_corvane1(session, reader, program):
     type_text(session, "*")
     reader.expect("Запишите математический знак умножение только для чтения текст", "*",
                   "ВЕРНО. Ваша оценка 3 с минусом")
+    # Flat review of the page: each line as it looks, the answers of punctuation only in their
+    # places, each gap once.
+    keys(session, "KP_Up")
+    reader.expect("Запишите математический знак умножение * ВЕРНО")
+    for line in ["Запишите тип целое число integer ВЕРНО", "Запишите ПУСТУЮ инструкцию ; ВЕРНО",
+                 "Запишите инструкцию ПРИСВАИВАНИЕ := ВЕРНО"]:
+        keys(session, "KP_Home")
+        reader.expect(line)
+    for _ in range(3):
+        keys(session, "KP_Prior")
+    reader.set_mark()
+    keys(session, "KP_Prior")
+    reader.expect("Запишите инструкцию цикла пропуск i пропуск 1 пропуск 5 пропуск WriteLn (i);")
     keys(session, "Tab")
     reader.expect("Запишите инструкцию цикла, пропуск 1 из 4, перед i текст",
                   "не более 3 знаков")
@@ -505,18 +536,17 @@ def hear_corvane1(session, reader, program):
     check(second < first, "the status bar was read stale: %s, then %s" % (first, second))
 
     keys(session, "ctrl+Tab")
-    reader.expect(page("3 Вопрос",
-                       "Сопоставьте свойства алгоритма с их значением исполнитель должен знать, "
-                       "какую команду выполнить следующей алгоритм должен быть понятен "
-                       "исполнителю преобразование объекта из начального состояния в конечное за "
-                       "конечное число шагов алгоритм состоит из отдельных команд"),
+    reader.expect(page("3 Вопрос", PROPERTIES_PAGE % (
+                       "исполнитель должен знать, какую команду выполнить следующей",
+                       "алгоритм должен быть понятен исполнителю",
+                       "преобразование объекта из начального состояния в конечное за конечное "
+                       "число шагов", "алгоритм состоит из отдельных команд")),
                   "Номер свойства, исполнитель должен знать, какую команду выполнить следующей "
                   "текст", "одна цифра")
 
     # Flat review on this later page: the line of the field, then the lines above it.
     keys(session, "KP_Up")
-    reader.expect("Номер свойства, исполнитель должен знать, какую команду выполнить следующей "
-                  "исполнитель должен знать, какую команду выполнить следующей")
+    reader.expect("пропуск исполнитель должен знать, какую команду выполнить следующей")
     keys(session, "KP_Home")
     reader.expect("4, Понятность")
     keys(session, "KP_Home")
@@ -552,7 +582,7 @@ def hear_corvane2(session, reader, program):
     keys(session, "Tab")
     # The hidden words are never heard: a gap is said as a gap.
     reader.expect(page("1 Вопрос",
-                       "Допечатайте определение АЛГОРИТМА Алгоритм это пропуск "
+                       "Допечатайте определение АЛГОРИТМА. Алгоритм это пропуск "
                        "последовательность действий, описывающая процесс преобразования объекта "
                        "из пропуск состояния в конечное, записанная с помощью пропуск и пропуск "
                        "исполнителю команд"),
@@ -564,13 +594,17 @@ def hear_corvane2(session, reader, program):
 
     keys(session, "ctrl+Tab")
     reader.expect(page("2 Вопрос",
-                       "Запишите инструкцию ПРИСВАИВАНИЕ Запишите ПУСТУЮ инструкцию Запишите тип "
-                       "целое число"),
+                       "Запишите инструкцию ПРИСВАИВАНИЕ пропуск. Запишите ПУСТУЮ инструкцию "
+                       "пропуск. Запишите тип целое число пропуск."),
                   "Запишите инструкцию ПРИСВАИВАНИЕ текст", "не более 2 знаков")
 
     # The listing: a field that starts with a wrong text has it selected, ready to retype.
     keys(session, "ctrl+Tab")
-    reader.expect(page("3 Вопрос"),
+    # Every line of the listing on the way in, the short ones too, each gap in its place.
+    reader.expect(page("3 Вопрос",
+                       "Исправьте ошибки в алгоритме. program Project1; uses SysUtils; var a, b "
+                       ": пропуск. begin. ReadLn (a); ReadLn ( пропуск ); if a<b then "
+                       "WriteLn('a<b') пропуск WriteLn('a>b'); ReadLn пропуск. end."),
                   "Исправьте ошибки в алгоритме, строка 3, var a, b : пропуск текст",
                   "Intajer выделен", "не более 8 знаков")
     # Every line of it in flat review, the short ones too, in the order on the screen.
@@ -579,8 +613,11 @@ def hear_corvane2(session, reader, program):
     for line in ["uses  SysUtils;", "program Project1;", "Исправьте ошибки в алгоритме"]:
         keys(session, "KP_Home")
         reader.expect(line)
+    # A field's text in its place in the line, as a sighted student sees it.
     for line in ["program Project1;", "uses  SysUtils;", "var a, b :  Intajer", "begin",
-                 "ReadLn (a);", "ReadLn (     ); v"]:
+                 "ReadLn (a);", as_seen("ReadLn (v);"),
+                 as_seen("if a<b then WriteLn('a<b') elce WriteLn('a>b');"), "ReadLn пропуск",
+                 "end."]:
         keys(session, "KP_Prior")
         reader.expect(line)
     keys(session, "Tab")
@@ -588,7 +625,11 @@ def hear_corvane2(session, reader, program):
                   "v выделен", "один знак")
 
     keys(session, "ctrl+Tab")
-    reader.expect(page("4 Вопрос"),
+    reader.expect(page("4 Вопрос", PROPERTIES_PAGE % (
+                       "исполнитель должен знать, какую команду выполнить следующей",
+                       "преобразование объекта из начального состояния в конечное за конечное "
+                       "число шагов", "алгоритм должен быть понятен исполнителю",
+                       "алгоритм состоит из отдельных команд")),
                   "Номер свойства, исполнитель должен знать, какую команду выполнить следующей "
                   "текст", "одна цифра")
     read_status_bar(session, reader, "2")
