@@ -155,6 +155,32 @@ void QuizAccessChecks::cleanup()
     m_window.reset();
 }
 
+void QuizAccessChecks::pagesAreEnteredWithEveryLine_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(m_expected.pageLines.size()); ++i) {
+        QTest::addRow("%s", qPrintable(m_expected.pageCaptions.value(i))) << i;
+    }
+}
+
+void QuizAccessChecks::pagesAreEnteredWithEveryLine()
+{
+    QFETCH(int, index);
+    auto *pages = Child<QTabWidget>(*m_window, QStringLiteral("PageControl1"));
+    QCOMPARE(int(m_expected.pageLines.size()), pages->count());
+    pages->setCurrentIndex(index);
+    // What labels the page, which a reader says on the way in whatever its length.
+    const auto labels = Access(pages->widget(index))->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.front().first->text(QAccessible::Name),
+             m_expected.pageCaptions[index] + QStringLiteral(". ") + m_expected.pageLines[index]);
+    // Its labels label it, so that a reader does not pick out the longer ones on top of that.
+    for (QLabel *label : pages->widget(index)->findChildren<QLabel *>()) {
+        QVERIFY2(!Access(label)->relations(QAccessible::Labelled).isEmpty(),
+                 qPrintable(label->objectName()));
+    }
+}
+
 void QuizAccessChecks::fieldNames_data()
 {
     QTest::addColumn<QString>("field");
@@ -1072,8 +1098,12 @@ void QuizAccessChecks::spokenTextsHaveNothingReadOut()
     TForm1 &w = *m_window;
     for (QWidget *widget : w.findChildren<QWidget *>()) {
         QAccessibleInterface *access = Access(widget);
-        for (const QAccessible::Text type : {QAccessible::Name, QAccessible::Description}) {
-            const QString text = access->text(type);
+        QStringList texts{access->text(QAccessible::Name), access->text(QAccessible::Description)};
+        // And what labels it: a page's lines as said on the way in.
+        for (const auto &[label, relation] : access->relations(QAccessible::Label)) {
+            texts << label->text(QAccessible::Name);
+        }
+        for (const QString &text : texts) {
             const QString where = widget->objectName() + QStringLiteral(": ") + text;
             for (const QChar mark : readOut) {
                 QVERIFY2(!text.contains(mark), qPrintable(where));

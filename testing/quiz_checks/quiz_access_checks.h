@@ -27,6 +27,8 @@ struct AccessExpectations {
     QHash<QString, QString> fieldDescriptions; // the fields described while open, and how
     QList<QStringList> tabOrders;              // per page, the fields in the order Tab visits them
     QStringList pageCaptions;
+    // Per page, its lines as a reader says them on the way in, after its caption and a full stop.
+    QStringList pageLines;
     // The window as a reader names it: its caption, then which quiz, how many pages and minutes.
     QString windowName;
     QString pictureDescription; // the flowchart in words ("" for a quiz without a picture)
@@ -54,6 +56,8 @@ private slots:
     void init();
     void cleanup();
 
+    void pagesAreEnteredWithEveryLine_data();
+    void pagesAreEnteredWithEveryLine();
     void fieldNames_data();
     void fieldNames();
     void everyFieldHasAName();
