@@ -1098,8 +1098,12 @@ void QuizAccessChecks::spokenTextsHaveNothingReadOut()
     TForm1 &w = *m_window;
     for (QWidget *widget : w.findChildren<QWidget *>()) {
         QAccessibleInterface *access = Access(widget);
-        for (const QAccessible::Text type : {QAccessible::Name, QAccessible::Description}) {
-            const QString text = access->text(type);
+        QStringList texts{access->text(QAccessible::Name), access->text(QAccessible::Description)};
+        // And what labels it: a page's lines as said on the way in.
+        for (const auto &[label, relation] : access->relations(QAccessible::Label)) {
+            texts << label->text(QAccessible::Name);
+        }
+        for (const QString &text : texts) {
             const QString where = widget->objectName() + QStringLiteral(": ") + text;
             for (const QChar mark : readOut) {
                 QVERIFY2(!text.contains(mark), qPrintable(where));

@@ -3,7 +3,8 @@
 //   corvane_windows_probe window <program.exe>
 //       reads the program file's embedded manifest, starts the program as a student would,
 //       reads the real window styles of its window, closes it with its close button's message
-//       and checks that it ends with status 0
+//       and checks that it ends with status 0; it names the program's process id as Wine's
+//       traces do ("process 01a4")
 //   corvane_windows_probe run <program.exe> [argument...]
 //       runs the program and waits until it and every process it started have ended; its
 //       exit status is the program's
@@ -166,6 +167,9 @@ HWND StartShown(const wchar_t *program, PROCESS_INFORMATION &process)
         std::printf("FAIL: the program does not start (error %lu)\n", GetLastError());
         return nullptr;
     }
+    std::printf("process %04lx\n", process.dwProcessId);
+    std::fflush(stdout);
+
     // The window is shown before the program first waits for input; until then every turn
     // waits on the process, so an early end is seen at once.
     Search search;
