@@ -17,15 +17,23 @@ QImage BitmapFrom(const char *resourcePath, QSize size)
     }
     const QResource resource(QString::fromLatin1(resourcePath));
     const qint64 rowBytes = qint64(sizeof(std::uint32_t)) * size.width();
-    // QImage reads 32-bit pixels in place only from 32-bit aligned bytes.
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression
-        || resource.size() != rowBytes * size.height()
-        || reinterpret_cast<std::uintptr_t>(resource.data()) % alignof(std::uint32_t) != 0) {
+    if (!resource.isValid() || resource.uncompressedSize() != rowBytes * size.height()) {
         return {};
     }
     // The backing store's own format: painted as a plain copy of rows. Any other format goes
     // through Qt's span blending, which splits a 533-row picture over its thread pool.
-    return QImage(resource.data(), size.width(), size.height(), rowBytes, QImage::Format_RGB32);
+    const QImage::Format format = QImage::Format_RGB32;
+    // QImage reads 32-bit pixels in place only from 32-bit aligned bytes.
+    if (resource.compressionAlgorithm() == QResource::NoCompression
+        && reinterpret_cast<std::uintptr_t>(resource.data()) % alignof(std::uint32_t) == 0) {
+        return QImage(resource.data(), size.width(), size.height(), rowBytes, format);
+    }
+    // Stored compressed (the Windows programs, where size counts): unpacked once, into an image
+    // of its own.
+    const QByteArray pixels = resource.uncompressedData();
+    return QImage(reinterpret_cast<const uchar *>(pixels.constData()), size.width(), size.height(),
+                  rowBytes, format)
+        .copy();
 }
 
 // Windows' themed style paints a tab page from the desktop's theme, in whatever colour the theme

@@ -30,7 +30,7 @@ private:
     void FollowStyle();
 
     PicturePainter m_painter;
-    QImage m_bitmap;          // over the resource's bytes, not a copy
+    QImage m_bitmap;          // over the resource's bytes where they are stored unpacked
     bool m_inkOnPage = false; // the drawing laid on the page rather than on its own paper
 };
 
