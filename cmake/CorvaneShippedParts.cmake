@@ -4,24 +4,12 @@
 
 # corvane_stage_licences(<carrier> <stage> <commands var> <inputs var> <from|to>...)
 # Copy commands for each licence file `from` (relative to the project, or absolute) to `to` in
-# the stage folder, and the files they read, for a custom command's COMMAND and DEPENDS: the
-# licences every such download owes (the project's, the fonts', Qt's, linked statically), then
-# the given ones (the compiler's run-time). A missing file stops the configuration: no download
-# goes out without a licence it owes.
+# the stage folder, and the files they read, for a custom command's COMMAND and DEPENDS. A
+# missing file stops the configuration: no download goes out without a licence it owes.
 function(corvane_stage_licences carrier stage commands_var inputs_var)
-    get_filename_component(qt_prefix "${Qt6_DIR}/../../.." ABSOLUTE)
-    set(licences
-        "LICENSE|licences/GPL-3.txt"
-        "platform/debian/copyright|licences/corvane-copyright.txt"
-        "${qt_prefix}/share/doc/qt6-base/copyright|licences/qt6-base-copyright.txt"
-        "/usr/share/common-licenses/LGPL-3|licences/LGPL-3.txt"
-        "/usr/share/common-licenses/LGPL-2.1|licences/LGPL-2.1.txt"
-        "/usr/share/common-licenses/GPL-2|licences/GPL-2.txt"
-        ${ARGN}
-    )
     set(commands "")
     set(inputs "")
-    foreach(entry IN LISTS licences)
+    foreach(entry IN LISTS ARGN)
         string(REPLACE "|" ";" entry "${entry}")
         list(GET entry 0 from)
         list(GET entry 1 to)
